@@ -1,0 +1,62 @@
+#include "frame/catalog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string_view>
+
+namespace vexal::catalog {
+
+namespace {
+
+// Lower case, sorted. Firebird 3 reserved words, the keywords that parse as something other than
+// a function call (measured: week, space, millisecond, weekday, yearday), and the built-in
+// functions, aggregates and window functions.
+constexpr std::string_view kTaken[] = {
+    "abs", "acos", "acosh", "add", "admin", "all", "alter", "and", "any", "as", "ascii_char",
+    "ascii_val", "asin", "asinh", "at", "atan", "atan2", "atanh", "avg", "begin", "between",
+    "bigint", "bin_and", "bin_not", "bin_or", "bin_shl", "bin_shr", "bin_xor", "bit_length", "blob",
+    "boolean", "both", "by", "case", "cast", "ceil", "ceiling", "char", "char_length",
+    "char_to_uuid", "character", "character_length", "check", "close", "coalesce", "collate",
+    "column", "commit", "connect", "constraint", "corr", "cos", "cosh", "cot", "count", "covar_pop",
+    "covar_samp", "create", "cross", "current", "current_connection", "current_date",
+    "current_role", "current_time", "current_timestamp", "current_transaction", "current_user",
+    "cursor", "date", "dateadd", "datediff", "day", "dec", "decimal", "declare", "decode",
+    "default", "delete", "deleting", "dense_rank", "deterministic", "disconnect", "distinct",
+    "double", "drop", "else", "end", "escape", "execute", "exists", "exp", "external", "extract",
+    "false", "fetch", "filter", "first_value", "float", "floor", "for", "foreign", "from", "full",
+    "function", "gdscode", "gen_id", "gen_uuid", "global", "grant", "group", "hash", "having",
+    "hour", "iif", "in", "index", "inner", "insensitive", "insert", "inserting", "int", "integer",
+    "into", "is", "join", "lag", "last_value", "lead", "leading", "left", "like", "list", "ln",
+    "log", "log10", "long", "lower", "lpad", "max", "maxvalue", "merge", "millisecond", "min",
+    "minute", "minvalue", "mod", "month", "national", "natural", "nchar", "no", "not",
+    "nth_value", "null", "nullif", "numeric", "octet_length", "of", "offset", "on", "only", "open",
+    "or", "order", "outer", "over", "overlay", "parameter", "pi", "plan", "position", "post_event",
+    "power", "precision", "primary", "procedure", "rand", "rank", "real", "record_version",
+    "recreate", "recursive", "references", "regr_avgx", "regr_avgy", "regr_count",
+    "regr_intercept", "regr_r2", "regr_slope", "regr_sxx", "regr_sxy", "regr_syy", "release",
+    "replace", "return", "returning_values", "returns", "reverse", "revoke", "right", "rollback",
+    "round", "row", "row_count", "row_number", "rows", "rpad", "savepoint", "scroll", "second",
+    "select", "sensitive", "set", "sign", "similar", "sin", "sinh", "smallint", "some", "space",
+    "sqlcode", "sqlstate", "sqrt", "start", "stddev_pop", "stddev_samp", "substring", "sum",
+    "table", "tan", "tanh", "then", "time", "timestamp", "to", "trailing", "trigger", "trim",
+    "true", "trunc", "union", "unique", "unknown", "update", "updating", "upper", "user", "using",
+    "uuid_to_char", "value", "values", "var_pop", "var_samp", "varchar", "variable", "varying",
+    "view", "week", "weekday", "when", "where", "while", "with", "year", "yearday",
+};
+
+}  // namespace
+
+bool name_is_taken(const char* name) {
+    std::string lower;
+    for (const char* p = name; *p; ++p) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    return std::binary_search(std::begin(kTaken), std::end(kTaken), std::string_view(lower));
+}
+
+std::string sql_name(const Row& row) {
+    if (row.sql_name != nullptr) return row.sql_name;
+    if (name_is_taken(row.entry)) return std::string("vx_") + row.entry;
+    return row.entry;
+}
+
+}  // namespace vexal::catalog

@@ -1,0 +1,55 @@
+// The catalog: one row per exported symbol. Everything that lists functions (the linker's
+// export list, sql/declare.sql, sql/drop.sql, the function reference) is generated from it.
+// The rows live beside each family's code; the catalog is not linked into vexal.so.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace vexal::catalog {
+
+enum class Shape {
+    FreeIt,      // result in a 32768-byte buffer the server frees
+    ByValue,     // result returned by value
+    NoFree,      // an argument pointer handed back: the server must not free it
+    BlobResult,  // RETURNS PARAMETER n: the output blob, always the last argument
+    Routine,     // exported helper routine, not declared to SQL
+    Data,        // exported data symbol
+};
+
+struct Row {
+    const char* entry;   // exported symbol, also the SQL name unless that is unusable (see sql_name)
+    const char* args;    // SQL argument types, comma separated ("TIMESTAMP, INTEGER"); "" for none
+    const char* result;  // SQL result type ("INTEGER", "CSTRING(16) CHARACTER SET NONE", "BLOB")
+    Shape shape;
+    const char* summary;         // one line for the reference
+    const char* example;         // one SQL expression, run through the engine by the tests
+    const char* example_result;  // what isql prints for it ("<null>" for SQL NULL)
+    // Pass SQL NULL as a pointer to zero instead of a null pointer (declared without NULL).
+    bool no_null_keyword = false;
+    // The SQL name, where it must differ from the entry point; null means the generator's rule.
+    const char* sql_name = nullptr;
+};
+
+struct Section {
+    const char* family;  // "dates", "numbers", ...
+    std::span<const Row> rows;
+};
+
+// The name a function is declared under: its entry point, unless that is a Firebird reserved
+// word, a keyword that cannot be called as a function, or the name of a built-in function (a UDF
+// of that name would replace the built-in for the whole database). Those get the prefix "vx_":
+// second -> vx_second, replace -> vx_replace.
+std::string sql_name(const Row& row);
+bool name_is_taken(const char* name);
+
+// One per family, each defined beside the family's code.
+Section frame_section();
+Section date_section();
+Section number_section();
+Section string_section();
+Section blob_section();
+Section uuid_section();
+Section conv_section();
+
+}  // namespace vexal::catalog

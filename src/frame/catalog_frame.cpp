@@ -1,0 +1,14 @@
+#include "frame/catalog.h"
+
+namespace vexal::catalog {
+
+namespace {
+constexpr Row kRows[] = {
+    {"msec_in_day", "", "", Shape::Data, "864000000.0, ten-thousandths of a second in a day", "", ""},
+    {"LANG_INDEX", "", "", Shape::Data, "the language codes \"ukdefrites\", two letters a row", "", ""},
+};
+}  // namespace
+
+Section frame_section() { return {"data", kRows}; }
+
+}  // namespace vexal::catalog

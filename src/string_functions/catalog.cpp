@@ -1,0 +1,7 @@
+#include "frame/catalog.h"
+
+namespace vexal::catalog {
+
+Section string_section() { return {"strings", {}}; }
+
+}  // namespace vexal::catalog

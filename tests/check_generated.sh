@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Fails when a generated file in the tree differs from what the catalog gives now.
+set -euo pipefail
+gen=$1 src=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/src" "$tmp/sql" "$tmp/docs"
+"$gen" "$tmp" >/dev/null
+status=0
+for f in src/vexal.map sql/declare.sql sql/drop.sql sql/examples.sql docs/functions.md; do
+    if ! diff -u "$src/$f" "$tmp/$f"; then
+        echo "$f is stale: run cmake --build <build> --target regen" >&2
+        status=1
+    fi
+done
+exit $status

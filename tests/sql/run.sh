@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SQL tests through a real embedded Firebird engine.
+#   run.sh setup    <folder of vexal.so> <work dir> <charset>   fresh root and database, all declared
+#   run.sh run      <folder of vexal.so> <work dir> <charset> <test.sql>
+#                   runs the file on a copy of that database and compares with test.out (or
+#                   test.<charset>.out where the answer depends on the character set)
+#   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+sandbox=$here/tools/sandbox.sh
+cmd=$1 lib=$2 work=$3 cs=$4
+root=$work/root-$cs
+db=$work/$cs.fdb
+
+case "$cmd" in
+setup)
+    mkdir -p "$work"
+    "$sandbox" root "$root" "$lib"
+    "$sandbox" db "$root" "$db" "$cs"
+    ;;
+run)
+    test=$5
+    name=$(basename "$test" .sql)
+    copy=$work/$name.$cs.fdb
+    cp "$db" "$copy"
+    expected=${test%.sql}.$cs.out
+    [ -f "$expected" ] || expected=${test%.sql}.out
+    actual=$work/$name.$cs.actual
+    "$sandbox" isql "$root" "$copy" -i "$test" > "$actual" 2>&1 || true
+    rm -f "$copy"
+    if ! diff -u "$expected" "$actual"; then
+        echo "FAILED: $test in a $cs database (output in $actual)" >&2
+        exit 1
+    fi
+    ;;
+examples)
+    actual=$work/examples.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
+    # Pair each '-- expect:' line with the value isql printed for its query.
+    paste -d '\t' <(sed -n 's/^-- expect: //p' "$here/sql/examples.sql") \
+                  <(grep -E '^(R  |Statement failed)' "$actual" | sed -E 's/^R +//') \
+                  <(grep '^SELECT ' "$here/sql/examples.sql") |
+        awk -F '\t' '$1 != $2 { printf "example %s\n  expected: %s\n  got:      %s\n", $3, $1, $2; bad = 1 }
+                     END { exit bad }'
+    ;;
+*) echo "usage: $0 setup|run|examples ..." >&2; exit 2 ;;
+esac

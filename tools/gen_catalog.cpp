@@ -1,0 +1,147 @@
+// Writes everything that lists the library's functions from the catalog:
+//   src/vexal.map        the linker's export list
+//   sql/declare.sql      one DECLARE EXTERNAL FUNCTION per SQL function
+//   sql/drop.sql         the matching DROP EXTERNAL FUNCTION statements
+//   sql/examples.sql     every catalog example as a query (run by the tests)
+//   docs/functions.md    the function reference
+// Usage: gen_catalog <output root>
+#include "frame/catalog.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vexal::catalog;
+
+namespace {
+
+std::vector<Section> sections() {
+    return {frame_section(), date_section(), number_section(), string_section(),
+            blob_section(),  uuid_section(), conv_section()};
+}
+
+bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape != Shape::Data; }
+
+std::vector<std::string> split_args(const std::string& args) {
+    std::vector<std::string> out;
+    std::string cur;
+    int depth = 0;
+    for (char c : args) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.empty()) out.push_back(cur);
+    for (auto& a : out) {
+        std::size_t b = a.find_first_not_of(' ');
+        std::size_t e = a.find_last_not_of(' ');
+        a = b == std::string::npos ? "" : a.substr(b, e - b + 1);
+    }
+    return out;
+}
+
+std::string declaration(const Row& r) {
+    std::ostringstream o;
+    std::vector<std::string> args = split_args(r.args);
+    o << "DECLARE EXTERNAL FUNCTION " << sql_name(r) << "\n";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
+        bool blob = args[i] == "BLOB";
+        o << "  " << args[i] << (r.no_null_keyword || blob ? "" : " NULL")
+          << (i + 1 < args.size() ? ",\n" : "\n");
+    }
+    switch (r.shape) {
+    case Shape::FreeIt: o << "  RETURNS " << r.result << " FREE_IT\n"; break;
+    case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
+    case Shape::NoFree: o << "  RETURNS " << r.result << "\n"; break;
+    case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
+    default: break;
+    }
+    o << "  ENTRY_POINT '" << r.entry << "' MODULE_NAME 'vexal';\n";
+    return o.str();
+}
+
+std::string escape_md(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '|') out += "\\|";
+        else out += c;
+    }
+    return out;
+}
+
+bool write(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) {
+        std::cerr << "cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: gen_catalog <output root>\n";
+        return 2;
+    }
+    const std::string root = argv[1];
+    const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
+
+    std::ostringstream map, decl, drop, ex, doc;
+    map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
+    decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
+         << "-- UdfAccess in firebird.conf allows.\n\n";
+    drop << banner << "\n";
+    ex << banner << "-- Every catalog example, one query a line, with the result it must give.\n"
+       << "SET LIST ON;\n";
+    doc << "# vexal function reference\n\n"
+        << "Generated from the catalog by `tools/gen_catalog`; do not edit.\n\n"
+        << "Every argument is declared with the `NULL` keyword: SQL NULL in gives SQL NULL out "
+           "unless the summary says otherwise.\n";
+
+    int count = 0;
+    for (const Section& s : sections()) {
+        bool heading = false;
+        for (const Row& r : s.rows) {
+            map << "    " << r.entry << ";\n";
+            if (!declared(r)) continue;
+            ++count;
+            decl << declaration(r) << "\n";
+            drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
+            if (r.example && *r.example) {
+                ex << "-- expect: " << r.example_result << "\n"
+                   << "SELECT " << r.example << " AS r FROM rdb$database;\n";
+            }
+            if (!heading) {
+                doc << "\n## " << s.family << "\n\n"
+                    << "| SQL name | arguments | result | what it does | example | gives |\n"
+                    << "|---|---|---|---|---|---|\n";
+                heading = true;
+            }
+            doc << "| `" << sql_name(r) << "` | " << escape_md(r.args) << " | "
+                << escape_md(r.shape == Shape::BlobResult ? "BLOB" : r.result) << " | "
+                << escape_md(r.summary) << " | `" << escape_md(r.example ? r.example : "")
+                << "` | `" << escape_md(r.example_result ? r.example_result : "") << "` |\n";
+        }
+    }
+    map << "  local:\n    *;\n};\n";
+    decl << "COMMIT;\n";
+    drop << "COMMIT;\n";
+
+    bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
+              write(root + "/sql/drop.sql", drop.str()) && write(root + "/sql/examples.sql", ex.str()) &&
+              write(root + "/docs/functions.md", doc.str());
+    if (ok) std::printf("%d SQL functions\n", count);
+    return ok ? 0 : 1;
+}
