@@ -49,6 +49,7 @@ constexpr Row kRows[] = {
      "vx_millisecond(TIMESTAMP '2007-01-06 12:00:00.1234')", "1234"},
 
     // Exported helper routines
+    {"gen_ib_date", "", "", Shape::Routine, "a result buffer holding the timestamp of calendar fields", "", ""},
     {"decode_language", "", "", Shape::Routine, "language row 0 to 4 of a two-letter code, -1 if unknown", "", ""},
 };
 }  // namespace
