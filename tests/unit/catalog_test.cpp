@@ -56,7 +56,7 @@ TEST(Catalog, EveryRowIsListedExportedAndUnique) {
             }
         }
     }
-    dlclose(so);
+    // Left loaded: unloading would drop the library's own allocations out of reach.
 }
 
 TEST(Catalog, NamingRuleAvoidsKeywordsAndBuiltins) {
