@@ -2,11 +2,13 @@
 //   src/vexal.map        the linker's export list
 //   sql/declare.sql      one DECLARE EXTERNAL FUNCTION per SQL function
 //   sql/drop.sql         the matching DROP EXTERNAL FUNCTION statements
+//   sql/upgrade.sql      declares what an existing database lacks, re-points the rest
 //   sql/examples.sql     every catalog example as a query (run by the tests)
 //   docs/functions.md    the function reference
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -69,6 +71,38 @@ std::string declaration(const Row& r) {
     return o.str();
 }
 
+// An SQL string literal's body: quotes doubled.
+std::string quoted(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Declares the function when the database lacks it, else points it at this module's entry point.
+std::string upgrade_step(const Row& r) {
+    std::string decl = declaration(r);
+    decl.resize(decl.size() - 2);  // the semicolon and the newline
+    const std::string alter = "ALTER EXTERNAL FUNCTION " + sql_name(r) + " ENTRY_POINT '" + r.entry +
+                              "' MODULE_NAME 'vexal'";
+    std::ostringstream o;
+    o << "EXECUTE BLOCK AS BEGIN\n"
+      << "  IF (EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$function_name = '" << upper(sql_name(r))
+      << "')) THEN\n"
+      << "    EXECUTE STATEMENT '" << quoted(alter) << "';\n"
+      << "  ELSE\n"
+      << "    EXECUTE STATEMENT '" << quoted(decl) << "';\n"
+      << "END^\n";
+    return o.str();
+}
+
 std::string escape_md(const std::string& s) {
     std::string out;
     for (char c : s) {
@@ -98,11 +132,14 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, drop, ex, doc;
+    std::ostringstream map, decl, drop, ex, doc, upgrade;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
     drop << banner << "\n";
+    upgrade << banner << "-- Brings a database that holds an earlier vexal up to this one: declares the functions\n"
+            << "-- it lacks and points the existing ones at this module. Safe to run more than once.\n"
+            << "SET TERM ^;\n";
     ex << banner << "-- Every catalog example, one query a line, with the result it must give.\n"
        << "SET LIST ON;\n";
     doc << "# vexal function reference\n\n"
@@ -119,6 +156,7 @@ int main(int argc, char** argv) {
             ++count;
             decl << declaration(r) << "\n";
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
+            upgrade << upgrade_step(r);
             if (r.example && *r.example) {
                 ex << "-- expect: " << r.example_result << "\n"
                    << "SELECT " << r.example << " AS r FROM rdb$database;\n";
@@ -137,10 +175,12 @@ int main(int argc, char** argv) {
     }
     map << "  local:\n    *;\n};\n";
     decl << "COMMIT;\n";
+    upgrade << "SET TERM ;^\nCOMMIT;\n";
     drop << "COMMIT;\n";
 
     bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
-              write(root + "/sql/drop.sql", drop.str()) && write(root + "/sql/examples.sql", ex.str()) &&
+              write(root + "/sql/drop.sql", drop.str()) &&
+              write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
               write(root + "/docs/functions.md", doc.str());
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;

@@ -36,12 +36,7 @@ run)
 examples)
     actual=$work/examples.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    # Pair each '-- expect:' line with the value isql printed for its query.
-    paste -d '\t' <(sed -n 's/^-- expect: //p' "$here/sql/examples.sql") \
-                  <(grep -E '^(R  |Statement failed)' "$actual" | sed -E 's/^R +//') \
-                  <(grep '^SELECT ' "$here/sql/examples.sql") |
-        awk -F '\t' '$1 != $2 { printf "example %s\n  expected: %s\n  got:      %s\n", $3, $1, $2; bad = 1 }
-                     END { exit bad }'
+    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
     ;;
 *) echo "usage: $0 setup|run|examples ..." >&2; exit 2 ;;
 esac
