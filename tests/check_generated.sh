@@ -7,7 +7,7 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/src" "$tmp/sql" "$tmp/docs"
 "$gen" "$tmp" >/dev/null
 status=0
-for f in src/vexal.map sql/declare.sql sql/drop.sql sql/examples.sql docs/functions.md; do
+for f in src/vexal.map sql/declare.sql sql/drop.sql sql/examples.sql docs/functions.md docs/overview.md; do
     if ! diff -u "$src/$f" "$tmp/$f"; then
         echo "$f is stale: run cmake --build <build> --target regen" >&2
         status=1

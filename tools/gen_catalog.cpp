@@ -5,6 +5,7 @@
 //   sql/upgrade.sql      declares what an existing database lacks, re-points the rest
 //   sql/examples.sql     every catalog example as a query (run by the tests)
 //   docs/functions.md    the function reference
+//   docs/overview.md     one page of names by family
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
 
@@ -103,6 +104,16 @@ std::string upgrade_step(const Row& r) {
     return o.str();
 }
 
+// What SQL NULL does, from the result shape; the summary tells any further NULL answers.
+const char* null_rule(const Row& r) {
+    switch (r.shape) {
+    case Shape::ByValue: return "never NULL";
+    case Shape::NoFree: return "NULL exactly when its argument is";
+    case Shape::BlobResult: return "NULL blob in gives NULL";
+    default: return r.args[0] ? "NULL in gives NULL" : "never NULL";
+    }
+}
+
 std::string escape_md(const std::string& s) {
     std::string out;
     for (char c : s) {
@@ -132,7 +143,7 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, drop, ex, doc, upgrade;
+    std::ostringstream map, decl, drop, ex, doc, upgrade, overview;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
@@ -147,9 +158,13 @@ int main(int argc, char** argv) {
         << "Every argument is declared with the `NULL` keyword: SQL NULL in gives SQL NULL out "
            "unless the summary says otherwise.\n";
 
+    overview << "# vexal functions by family\n\n"
+             << "Generated from the catalog by `tools/gen_catalog`; do not edit. Each function with its\n"
+             << "declaration, NULL behaviour and an example is in [functions.md](functions.md).\n";
     int count = 0;
     for (const Section& s : sections()) {
         bool heading = false;
+        int in_family = 0;
         for (const Row& r : s.rows) {
             map << "    " << r.entry << ";\n";
             if (!declared(r)) continue;
@@ -163,15 +178,18 @@ int main(int argc, char** argv) {
             }
             if (!heading) {
                 doc << "\n## " << s.family << "\n\n"
-                    << "| SQL name | arguments | result | what it does | example | gives |\n"
-                    << "|---|---|---|---|---|---|\n";
+                    << "| SQL name | arguments | result | SQL NULL | what it does | example | gives |\n"
+                    << "|---|---|---|---|---|---|---|\n";
+                overview << "\n## " << s.family << "\n\n";
                 heading = true;
             }
             doc << "| `" << sql_name(r) << "` | " << escape_md(r.args) << " | "
-                << escape_md(r.shape == Shape::BlobResult ? "BLOB" : r.result) << " | "
+                << escape_md(r.shape == Shape::BlobResult ? "BLOB" : r.result) << " | " << null_rule(r) << " | "
                 << escape_md(r.summary) << " | `" << escape_md(r.example ? r.example : "")
                 << "` | `" << escape_md(r.example_result ? r.example_result : "") << "` |\n";
+            overview << (in_family++ ? ", " : "") << "`" << sql_name(r) << "`";
         }
+        if (heading) overview << " (" << in_family << ")\n";
     }
     map << "  local:\n    *;\n};\n";
     decl << "COMMIT;\n";
@@ -181,7 +199,8 @@ int main(int argc, char** argv) {
     bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
               write(root + "/sql/drop.sql", drop.str()) &&
               write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
-              write(root + "/docs/functions.md", doc.str());
+              write(root + "/docs/functions.md", doc.str()) &&
+              write(root + "/docs/overview.md", overview.str());
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }
