@@ -6,8 +6,12 @@
 //   sql/examples.sql     every catalog example as a query (run by the tests)
 //   docs/functions.md    the function reference
 //   docs/overview.md     one page of names by family
+//   src/frame/entries.h  the C prototype of every entry point, checked against its definition
+//   udr/thunks.inc       the UDR module's table of the functions it serves
+//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
+#include "tools/gen_common.h"
 
 #include <cctype>
 #include <cstdio>
@@ -20,36 +24,6 @@
 using namespace vexal::catalog;
 
 namespace {
-
-std::vector<Section> sections() {
-    return {frame_section(), date_section(), number_section(), string_section(),
-            blob_section(),  uuid_section(), conv_section()};
-}
-
-bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape != Shape::Data; }
-
-std::vector<std::string> split_args(const std::string& args) {
-    std::vector<std::string> out;
-    std::string cur;
-    int depth = 0;
-    for (char c : args) {
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-        if (c == ',' && depth == 0) {
-            out.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    if (!cur.empty()) out.push_back(cur);
-    for (auto& a : out) {
-        std::size_t b = a.find_first_not_of(' ');
-        std::size_t e = a.find_last_not_of(' ');
-        a = b == std::string::npos ? "" : a.substr(b, e - b + 1);
-    }
-    return out;
-}
 
 std::string declaration(const Row& r) {
     std::ostringstream o;
@@ -143,7 +117,7 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, drop, ex, doc, upgrade, overview;
+    std::ostringstream map, decl, drop, ex, ex_udr, doc, upgrade, overview;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
@@ -153,6 +127,8 @@ int main(int argc, char** argv) {
             << "SET TERM ^;\n";
     ex << banner << "-- Every catalog example, one query a line, with the result it must give.\n"
        << "SET LIST ON;\n";
+    ex_udr << banner << "-- The catalog examples of the functions the UDR module serves.\n"
+           << "SET LIST ON;\n";
     doc << "# vexal function reference\n\n"
         << "Generated from the catalog by `tools/gen_catalog`; do not edit.\n\n"
         << "Every argument is declared with the `NULL` keyword: SQL NULL in gives SQL NULL out "
@@ -173,8 +149,11 @@ int main(int argc, char** argv) {
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
             upgrade << upgrade_step(r);
             if (r.example && *r.example) {
-                ex << "-- expect: " << r.example_result << "\n"
-                   << "SELECT " << r.example << " AS r FROM rdb$database;\n";
+                std::ostringstream one;
+                one << "-- expect: " << r.example_result << "\n"
+                    << "SELECT " << r.example << " AS r FROM rdb$database;\n";
+                ex << one.str();
+                if (udr_covered(r)) ex_udr << one.str();
             }
             if (!heading) {
                 doc << "\n## " << s.family << "\n\n"
@@ -199,8 +178,11 @@ int main(int argc, char** argv) {
     bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
               write(root + "/sql/drop.sql", drop.str()) &&
               write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
+              write(root + "/sql/examples_udr.sql", ex_udr.str()) &&
               write(root + "/docs/functions.md", doc.str()) &&
-              write(root + "/docs/overview.md", overview.str());
+              write(root + "/docs/overview.md", overview.str()) &&
+              write(root + "/src/frame/entries.h", c_prototypes()) &&
+              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create());
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }
