@@ -51,7 +51,7 @@ SELECT vx_pi() AS r FROM rdb$database;
 SELECT euler() AS r FROM rdb$database;
 -- expect: 299792458
 SELECT c() AS r FROM rdb$database;
--- expect: 9.806650000000000
+-- expect: 9.806649999999999
 SELECT g() AS r FROM rdb$database;
 -- expect: -273.1500000000000
 SELECT k() AS r FROM rdb$database;

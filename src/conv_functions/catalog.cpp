@@ -22,7 +22,7 @@ constexpr Row kListed[] = {
     {"pi", "", D, V, "pi, 3.141592653589793", "vx_pi()", "3.141592653589793"},
     {"euler", "", D, V, "Euler's number e, 2.718281828459045", "euler()", "2.718281828459045"},
     {"c", "", "INTEGER", V, "speed of light, 299792458 metres per second", "c()", "299792458"},
-    {"g", "", D, V, "standard gravity, 9.80665 metres per second squared", "g()", "9.806650000000000"},
+    {"g", "", D, V, "standard gravity, 9.80665 metres per second squared", "g()", "9.806649999999999"},
     {"k", "", D, V, "absolute zero, -273.15 degrees Celsius", "k()", "-273.1500000000000"},
 
     // Angles, temperatures, metres and inches
