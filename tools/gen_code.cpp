@@ -50,9 +50,12 @@ std::string c_result(const Row& r) {
 // mismatch would show in the family's own unit tests anyway.
 bool libc_name(const std::string& entry) { return entry == "getrandom"; }
 
+// CSTRING(n) becomes VARCHAR(n), held to the longest VARCHAR of a one-byte character set.
 std::string udr_type(const std::string& sql) {
-    if (base_type(sql) == "CSTRING") return "VARCHAR" + sql.substr(7);
-    return sql;
+    if (base_type(sql) != "CSTRING") return sql;
+    const std::size_t close = sql.find(')');
+    const long n = std::stol(sql.substr(8, close - 8));
+    return "VARCHAR(" + std::to_string(n < 32765 ? n : 32765) + sql.substr(close);
 }
 
 }  // namespace
