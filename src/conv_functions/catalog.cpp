@@ -59,8 +59,10 @@ constexpr Row kListed[] = {
 };
 
 // Text for the rows made at run time; a deque keeps every string where it is.
-std::deque<std::string> g_text;
-const char* keep(std::string s) { return g_text.emplace_back(std::move(s)).c_str(); }
+const char* keep(std::string s) {
+    static std::deque<std::string> text;
+    return text.emplace_back(std::move(s)).c_str();
+}
 
 // A double as isql prints it in list mode.
 std::string isql_double(double v) {

@@ -48,3 +48,12 @@ SELECT converttobase(NULL, 16, '0123456789ABCDEF') AS a, converttobase(1, NULL, 
        convertto33(NULL) AS g, convertfrom33(NULL) AS h, hextoint(NULL) AS i, inttohex(NULL, 2) AS j,
        inttohex(1, NULL) AS k, arabic2roman(NULL) AS l, roman2arabic(NULL) AS m
   FROM rdb$database;
+-- Round trips through the engine over 1 to 9999, every text within its declared length.
+WITH RECURSIVE digit (d) AS (SELECT 0 FROM rdb$database UNION ALL SELECT d + 1 FROM digit WHERE d < 9),
+     num (n) AS (SELECT a.d + 10 * b.d + 100 * c.d + 1000 * e.d FROM digit a, digit b, digit c, digit e)
+SELECT COUNT(*) AS values_tried,
+       SUM(IIF(roman2arabic(arabic2roman(n)) = n, 1, 0)) AS roman_back,
+       SUM(IIF(convertfrom33(convertto33(n * 214748)) = n * 214748, 1, 0)) AS base33_back,
+       SUM(IIF(hextoint(inttohex(n * 429497 - 2147483647, 8)) = n * 429497 - 2147483647, 1, 0)) AS hex_back
+  FROM num
+ WHERE n > 0;

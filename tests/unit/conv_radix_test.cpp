@@ -79,7 +79,6 @@ TEST(ConvRadix, ToBase) {
     for (const Case& c : cases) EXPECT_EQ(to_base(c.v, c.base, c.alphabet), c.want) << c.v << " base " << c.base;
     // The longest text: a sign and 32 binary digits.
     EXPECT_EQ(to_base(INT_MIN, 2, "01"), "-1" + std::string(31, '0'));
-    EXPECT_EQ(to_base(-1 - INT_MAX, 2, "01")->size(), 33u);
 }
 
 TEST(ConvRadix, ToBaseIsNullWhereARemainderWouldHaveNoDigit) {
