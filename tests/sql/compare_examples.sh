@@ -7,5 +7,5 @@ examples=$1 actual=$2
 paste -d '\t' <(sed -n 's/^-- expect: //p' "$examples") \
               <(grep -E '^(R  |Statement failed)' "$actual" | sed -E 's/^R +//') \
               <(grep '^SELECT ' "$examples") |
-    awk -F '\t' '$1 != $2 { printf "example %s\n  expected: %s\n  got:      %s\n", $3, $1, $2; bad = 1 }
+    awk -F '\t' '($1 "") != ($2 "") { printf "example %s\n  expected: %s\n  got:      %s\n", $3, $1, $2; bad = 1 }
                  END { exit bad }'
