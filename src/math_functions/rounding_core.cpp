@@ -7,6 +7,11 @@ namespace vexal::num {
 namespace {
 // Zero, infinities and NaN come out of a scaling step unchanged.
 bool settled(double a) noexcept { return a == 0.0 || !std::isfinite(a); }
+
+// A finite value whose scaling overflowed has no digits that far right of the point (1e300
+// with 9 places, 1e-300 with 700): rounding leaves it as it is, where the scaled infinity
+// would come back as an infinite result.
+bool overflowed(double x, double scaled) noexcept { return std::isinf(scaled) && std::isfinite(x); }
 }  // namespace
 
 double scale_up(double a, int32_t places) noexcept {
@@ -30,6 +35,7 @@ double scale_down(double a, int32_t places) noexcept {
 double round_half_away(double x, int32_t places) noexcept {
     const bool negative = x < 0;
     const double a = rounded(scale_up(std::fabs(x), places));
+    if (overflowed(x, a)) return x;
     const double r = scale_down(std::trunc(a + 0.5), places);
     return negative ? -r : r;
 }
@@ -37,6 +43,7 @@ double round_half_away(double x, int32_t places) noexcept {
 double round_half_even(double x, int32_t places) noexcept {
     const bool negative = x < 0;
     const double a = rounded(scale_up(std::fabs(x), places));
+    if (overflowed(x, a)) return x;
     const double e = a + 0.5;
     double r = std::trunc(e);
     if (e - r == 0.0) {
