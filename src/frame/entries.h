@@ -1,6 +1,8 @@
 // Generated from the catalog by tools/gen_catalog; do not edit.
 // The C prototype of every entry point, from its SQL declaration. The frame includes it, so a
-// definition whose types differ from its declaration does not compile.
+// definition whose types differ from its declaration does not compile. (getrandom is also a
+// C library function of <sys/random.h>: a file that includes both does not compile either,
+// which keeps the two apart.)
 #pragma once
 
 #include <ibase.h>
@@ -97,6 +99,7 @@ double* arctan_deg(const double*);
 double* arccot_deg(const double*);
 double* f_rand();
 double* doublerandom(const ISC_LONG*, const ISC_LONG*);
+ISC_LONG* getrandom(const ISC_LONG*);
 ISC_LONG* intrandom(const ISC_LONG*, const ISC_LONG*);
 double pi();
 double euler();
