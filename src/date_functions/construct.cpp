@@ -1,5 +1,7 @@
 // Dates, times and timestamps built from numbers or from another timestamp, the date of Easter
-// Sunday, and the conversions between timestamps and day-count doubles.
+// Sunday, the conversions between timestamps and day-count doubles, and timestamps shifted by
+// seconds, minutes, hours, days and weeks (one shift in seconds behind all of them), by calendar
+// months and years, and by all of these at once.
 #include "date_functions/calendar.h"
 #include "frame/adapter.h"
 #include "math_functions/rounding.h"
@@ -33,8 +35,9 @@ SqlDate encode_date(int32_t year, int32_t month, int32_t day) noexcept {
 // Fields that the codec would carry into a neighbouring month are no date.
 std::optional<SqlDate> encode_date_or_null(int32_t year, int32_t month, int32_t day) noexcept {
     if (month > 12 || day > 31) return std::nullopt;
-    const ISC_DATE d = codec::encode_date(date_fields(year, month, day));
-    if (codec::decode_date(d).tm_mon != date_fields(year, month, day).tm_mon) return std::nullopt;
+    const Tm fields = date_fields(year, month, day);
+    const ISC_DATE d = codec::encode_date(fields);
+    if (codec::decode_date(d).tm_mon != fields.tm_mon) return std::nullopt;
     return SqlDate{d};
 }
 
@@ -133,6 +136,45 @@ std::optional<Timestamp> from_day_fraction(double x) noexcept {
     return Timestamp{0, static_cast<ISC_TIME>(floor_mod(s->ticks, kTicksPerDayU))};
 }
 
+// ---- shifts ---------------------------------------------------------------------------------
+
+// The one shift by seconds. Amounts are 64-bit, so no product of an SQL integer overflows; the
+// fraction of a second is dropped, as for every timestamp built from fields.
+Timestamp shift_seconds(const Timestamp& t, int64_t amount) noexcept {
+    return make_timestamp(t.timestamp_date, static_cast<int64_t>(t.timestamp_time / kTicksPerSecond) + amount);
+}
+
+template <int64_t Seconds>
+Timestamp shift_by(Timestamp t, int32_t n) noexcept {
+    return shift_seconds(t, n * Seconds);
+}
+
+// Calendar months, then years; the day is clamped to the month reached, first by the months
+// (against the year they reach), then by the years (only 29 February can become 28).
+Timestamp step_months_years(const Tm& t, int32_t months, int32_t years) noexcept {
+    const int64_t total = 12 * (t.tm_year + 1900LL) + t.tm_mon + months;
+    int64_t year = floor_div(total, 12);
+    const int64_t month = floor_mod(total, 12) + 1;
+    int64_t day = t.tm_mday;
+    if (month == 2 && day > 28) day = is_leap(year) ? 29 : 28;
+    else if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) day = 30;
+    year += years;
+    if (month == 2 && day > 28 && !is_leap(year)) day = 28;
+    return make_timestamp(day_number(year, month, day), seconds_of_day(t));
+}
+
+Timestamp add_months(const Tm& t, int32_t n) noexcept { return step_months_years(t, n, 0); }
+Timestamp add_years(const Tm& t, int32_t n) noexcept { return step_months_years(t, 0, n); }
+
+Timestamp increment_date(const Tm& t, int32_t days, int32_t months, int32_t years) noexcept {
+    return shift_seconds(step_months_years(t, months, years), days * 86400LL);
+}
+Timestamp increment_date_time(const Tm& t, int32_t days, int32_t months, int32_t years, int32_t hours,
+                              int32_t minutes, int32_t seconds) noexcept {
+    return shift_seconds(step_months_years(t, months, years),
+                         days * 86400LL + hours * 3600LL + minutes * 60LL + seconds);
+}
+
 }  // namespace
 }  // namespace vexal::date
 
@@ -154,3 +196,13 @@ VEXAL_FUNCTION1(datetodouble, date::to_day_count)
 VEXAL_FUNCTION1(timetodouble, date::time_to_day_fraction)
 VEXAL_FUNCTION1(doubletodate, date::from_day_count)
 VEXAL_FUNCTION1(doubletotime, date::from_day_fraction)
+
+VEXAL_FUNCTION2(addsecond, date::shift_by<1>)
+VEXAL_FUNCTION2(addminute, date::shift_by<60>)
+VEXAL_FUNCTION2(addhour, date::shift_by<3600>)
+VEXAL_FUNCTION2(addday, date::shift_by<86400>)
+VEXAL_FUNCTION2(addweek, date::shift_by<604800>)
+VEXAL_FUNCTION2(addmonth, date::add_months)
+VEXAL_FUNCTION2(addyear, date::add_years)
+VEXAL_FUNCTION4(incdate, date::increment_date)
+VEXAL_FUNCTION7(incdatetime, date::increment_date_time)

@@ -1,11 +1,14 @@
-// Month and weekday names in five languages, long and short, and the small pattern language of
-// gformatd with its German names. The names are Latin-1, one byte per letter.
+// Month and weekday names in five languages, long and short, the small pattern language of
+// gformatd with its German names, strftime formatting, and 12-hour clock texts read into a TIME.
+// The names are Latin-1, one byte per letter.
 #include "date_functions/calendar.h"
 #include "frame/adapter.h"
 #include "lang/lang.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 namespace vexal::date {
@@ -117,6 +120,43 @@ void format_fields(Writer& out, const char* format, const Tm& t) noexcept {
     }
 }
 
+// ---- strftime and clock texts ----------------------------------------------------------------
+
+// strftime in the process locale, given at most 255 bytes; a text that would not fit (or an
+// empty one) leaves the result empty. The decoded fields carry no time zone: "%Z" writes UTC.
+void format_strftime(Writer& out, const Tm& t, const char* format) noexcept {
+    constexpr std::size_t kMax = 255;
+    Tm fields = t;
+    fields.tm_zone = "UTC";
+    out.commit(std::strftime(out.end(), kMax, format, &fields));
+}
+
+// strtol's number at p (0 if there is none), reduced modulo m into 0 to m - 1 so that no later
+// product overflows; `raw` receives the number as read.
+int64_t number_mod(const char* p, int64_t m, long* raw = nullptr) noexcept {
+    const long v = std::strtol(p, nullptr, 10);
+    if (raw != nullptr) *raw = v;
+    return floor_mod(v % m, m);
+}
+
+// "h[:m[:s]]" with AM or PM: a text not ending in the capitals "AM" counts as an afternoon time
+// (except one of a single character). 12 AM is midnight, 12 PM noon. Fields past their range
+// carry, and the time is reduced into one day ('11:120 PM' is 01:00:00).
+SqlTime read_clock(const char* text) noexcept {
+    const std::size_t len = std::strlen(text);
+    long hour_raw = 0;
+    int64_t hour = number_mod(text, 24, &hour_raw);
+    int64_t minute = 0, second = 0;
+    if (const char* c1 = std::strchr(text, ':'); c1 != nullptr && c1[1] != '\0') {
+        minute = number_mod(c1 + 1, 1440);
+        if (const char* c2 = std::strchr(c1 + 1, ':'); c2 != nullptr && c2[1] != '\0') second = number_mod(c2 + 1, 86400);
+    }
+    const bool morning = len <= 1 || (text[len - 2] == 'A' && text[len - 1] == 'M');
+    if (morning == (hour_raw == 12)) hour += 12;
+    const int64_t seconds = floor_mod(hour * 3600 + minute * 60 + second, 86400);
+    return {static_cast<ISC_TIME>(seconds) * kTicksPerSecond};
+}
+
 }  // namespace
 }  // namespace vexal::date
 
@@ -131,3 +171,6 @@ VEXAL_FUNCTION2(cdowshortlang, date::weekday_short)
 VEXAL_FUNCTION1(cdowlong, date::weekday_long_en)
 VEXAL_FUNCTION1(cdowshort, date::weekday_short_en)
 VEXAL_FUNCTION2(gformatd, date::format_fields)
+
+VEXAL_FUNCTION2(datetostr, date::format_strftime)
+VEXAL_FUNCTION1(strtotime, date::read_clock)

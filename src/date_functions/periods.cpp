@@ -1,12 +1,10 @@
 // Periods: signed lengths of time in whole seconds, written [-][days:]hh:mm:ss. A day is always
 // 86400 seconds. Values are 64-bit throughout, so sums and products never wrap.
-#include "date_functions/calendar.h"
 #include "frame/adapter.h"
 
 #include <cctype>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace vexal::date {
 namespace {
