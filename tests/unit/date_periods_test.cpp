@@ -71,4 +71,13 @@ TEST(DatePeriods, SumsAndDifferencesAreWrittenInFull) {
               "4476956591:00:42:14");
 }
 
+TEST(DatePeriods, FailedAllocationGivesNull) {
+    const ISC_LONG s = 3661;
+    testing_alloc::fail = true;
+    EXPECT_EQ(seconds2period(&s), nullptr);
+    EXPECT_EQ(addperiod("1:0:0", "1:0:0"), nullptr);
+    EXPECT_EQ(period2seconds("1:0:0"), nullptr);
+    testing_alloc::fail = false;
+}
+
 }  // namespace
