@@ -85,8 +85,8 @@ int32_t distance(const Tm& a, const Tm& b) noexcept {
 
 // ---- difference, equality, order ------------------------------------------------------------
 
-// p - q in the unit of a one-letter text; anything else gives 0.0. Each unit's formula is the
-// one whose rounding the results show.
+// p - q in the unit of a one-letter text (small letters only); anything else gives 0.0. Each
+// unit keeps its own order of operations, since the doubles round differently.
 double time_difference(const Tm& p, const Tm& q, std::string_view unit) noexcept {
     if (unit.size() != 1) return 0.0;
     const Span s = span(p, q);
@@ -121,21 +121,21 @@ Timestamp later(Timestamp a, Timestamp b) noexcept { return before(b, a) ? a : b
 
 using namespace vexal;
 
-// The five members of one unit's family.
-#define VEXAL_AGES(unit, U)                                                  \
-    VEXAL_FUNCTION2(agein##unit, date::age<date::U>)                         \
-    VEXAL_FUNCTION2(agein##unit##null, date::age_or_null<date::U>)           \
-    VEXAL_FUNCTION6(agein##unit##threshold, date::age_limited<date::U>)      \
-    VEXAL_FUNCTION6(agein##unit##thresholdnull, date::age_limited_or_null<date::U>) \
-    VEXAL_FUNCTION2(unit##between, date::distance<date::U>)
+// The five members of one unit's family; `unit` names the SQL functions and the age function.
+#define VEXAL_AGES(unit)                                                           \
+    VEXAL_FUNCTION2(agein##unit, date::age<date::unit>)                            \
+    VEXAL_FUNCTION2(agein##unit##null, date::age_or_null<date::unit>)              \
+    VEXAL_FUNCTION6(agein##unit##threshold, date::age_limited<date::unit>)         \
+    VEXAL_FUNCTION6(agein##unit##thresholdnull, date::age_limited_or_null<date::unit>) \
+    VEXAL_FUNCTION2(unit##between, date::distance<date::unit>)
 
-VEXAL_AGES(days, days)
-VEXAL_AGES(weeks, weeks)
-VEXAL_AGES(months, months)
-VEXAL_AGES(years, years)
-VEXAL_AGES(hours, hours)
-VEXAL_AGES(minutes, minutes)
-VEXAL_AGES(seconds, seconds)
+VEXAL_AGES(days)
+VEXAL_AGES(weeks)
+VEXAL_AGES(months)
+VEXAL_AGES(years)
+VEXAL_AGES(hours)
+VEXAL_AGES(minutes)
+VEXAL_AGES(seconds)
 
 VEXAL_FUNCTION3(zeitdifferenz, date::time_difference)
 VEXAL_FUNCTION2(equaldate, date::equal_date)
