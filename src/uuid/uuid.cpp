@@ -37,6 +37,17 @@ constinit Generator g_process{Sources{system_clock, system_mac, system_info, tru
 
 }  // namespace
 
+class Generator::Lock {
+public:
+    explicit Lock(pthread_mutex_t& m) noexcept : m_(m) { pthread_mutex_lock(&m_); }
+    ~Lock() { pthread_mutex_unlock(&m_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    pthread_mutex_t& m_;
+};
+
 Generator& process_generator() noexcept { return g_process; }
 
 uint16_t true_random() noexcept {
@@ -81,7 +92,7 @@ void Generator::node_locked(unsigned char out[6], bool random) noexcept {
 }
 
 void Generator::node(unsigned char out[6], bool random) noexcept {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     node_locked(out, random);
 }
 
@@ -115,7 +126,7 @@ uint64_t Generator::next_timestamp() noexcept {
 }
 
 void Generator::create_v1(Record& u, bool random) noexcept {
-    std::lock_guard<std::mutex> lock(mutex_);
+    Lock lock(mutex_);
     const uint64_t ts = next_timestamp();
     unsigned char node[6];
     node_locked(node, random);

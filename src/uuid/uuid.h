@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
+#include <pthread.h>
 
 namespace vexal::uuid {
 
@@ -38,11 +38,14 @@ public:
     void node(unsigned char out[6], bool random_node) noexcept;
 
 private:
+    class Lock;
     uint64_t next_timestamp() noexcept;
     void node_locked(unsigned char out[6], bool random_node) noexcept;
     const unsigned char* random_node() noexcept;
 
-    std::mutex mutex_;
+    // A plain pthread mutex: std::mutex would link the C++ exception runtime (and its heap pool)
+    // into the module for a lock that cannot fail here.
+    pthread_mutex_t mutex_ = PTHREAD_MUTEX_INITIALIZER;
     Sources src_;
     // The clock reading of the previous UUID, how many UUIDs it served, and the last timestamp
     // given out (none is ever given out twice).
