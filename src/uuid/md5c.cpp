@@ -13,8 +13,10 @@ constexpr unsigned char PADDING[64] = {0x80};
 
 constexpr uint32_t rotl(uint32_t x, unsigned n) noexcept { return (x << n) | (x >> (32 - n)); }
 
-constexpr uint32_t F(uint32_t x, uint32_t y, uint32_t z) noexcept { return (x & y) | (~x & z); }
-constexpr uint32_t G(uint32_t x, uint32_t y, uint32_t z) noexcept { return (x & z) | (y & ~z); }
+// RFC 1321's F and G, in forms with one operation fewer: F is (x & y) | (~x & z), G is
+// (x & z) | (y & ~z).
+constexpr uint32_t F(uint32_t x, uint32_t y, uint32_t z) noexcept { return z ^ (x & (y ^ z)); }
+constexpr uint32_t G(uint32_t x, uint32_t y, uint32_t z) noexcept { return y ^ (z & (x ^ y)); }
 constexpr uint32_t H(uint32_t x, uint32_t y, uint32_t z) noexcept { return x ^ y ^ z; }
 constexpr uint32_t I(uint32_t x, uint32_t y, uint32_t z) noexcept { return y ^ (x | ~z); }
 
