@@ -1,6 +1,7 @@
 // The MD5 digest: encryptmd5 per call on short text, and the digest over 1 MiB next to
-// Build: add_subdirectory(bench) to the top-level CMakeLists.txt, then `cmake --build build --target md5_bench`.
 // OpenSSL's MD5 of the same bytes (OpenSSL serves the benchmark only, never the library).
+// Build: add_subdirectory(bench) in the top-level CMakeLists.txt, then
+// `cmake --build build --target md5_bench`.
 #include "uuid/md5c.h"
 
 #include <benchmark/benchmark.h>

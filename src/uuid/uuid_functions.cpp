@@ -63,12 +63,12 @@ Record new_v1(bool random_node) noexcept {
     return u;
 }
 
-void uuid4(Writer& out) noexcept { put_standard(out, new_v4()); }
-void uuid4_compressed(Writer& out) noexcept { put_compressed(out, new_v4()); }
-void uuid1_mac(Writer& out) noexcept { put_standard(out, new_v1(false)); }
-void uuid1_mac_compressed(Writer& out) noexcept { put_compressed(out, new_v1(false)); }
-void uuid1_rand(Writer& out) noexcept { put_standard(out, new_v1(true)); }
-void uuid1_rand_compressed(Writer& out) noexcept { put_compressed(out, new_v1(true)); }
+void v4_standard(Writer& out) noexcept { put_standard(out, new_v4()); }
+void v4_compressed(Writer& out) noexcept { put_compressed(out, new_v4()); }
+void v1_mac_standard(Writer& out) noexcept { put_standard(out, new_v1(false)); }
+void v1_mac_compressed(Writer& out) noexcept { put_compressed(out, new_v1(false)); }
+void v1_random_standard(Writer& out) noexcept { put_standard(out, new_v1(true)); }
+void v1_random_compressed(Writer& out) noexcept { put_compressed(out, new_v1(true)); }
 
 void compress(Writer& out, std::string_view s) noexcept {
     if (is_standard(s)) put_compressed(out, parse_standard(s));
@@ -90,8 +90,8 @@ std::optional<ShortText<3>> version_text(std::string_view s) noexcept {
     if (s.size() < 15) return std::nullopt;
     if (s[14] != '1') return ShortText<3>{{'V', s[14]}, 2};
     if (s.size() < 26) return std::nullopt;
-    const Record u = parse_standard(s);  // the node byte reads up to two hexadecimal digits
     if (!is_hex_digit(s[24])) return std::nullopt;
+    const Record u = parse_standard(s);  // node byte 0: one or two hexadecimal digits from 24
     return ShortText<3>{{'V', '1', random_node(u) ? 'b' : 'a'}, 3};
 }
 
@@ -142,12 +142,12 @@ BuiltTimestamp compressed_created(std::string_view s) noexcept {
 
 using namespace vexal;
 
-VEXAL_FUNCTION0(uuid4, uuid::uuid4)
-VEXAL_FUNCTION0(uuid4compr, uuid::uuid4_compressed)
-VEXAL_FUNCTION0(uuid1mac, uuid::uuid1_mac)
-VEXAL_FUNCTION0(uuid1maccompr, uuid::uuid1_mac_compressed)
-VEXAL_FUNCTION0(uuid1rand, uuid::uuid1_rand)
-VEXAL_FUNCTION0(uuid1randcompr, uuid::uuid1_rand_compressed)
+VEXAL_FUNCTION0(uuid4, uuid::v4_standard)
+VEXAL_FUNCTION0(uuid4compr, uuid::v4_compressed)
+VEXAL_FUNCTION0(uuid1mac, uuid::v1_mac_standard)
+VEXAL_FUNCTION0(uuid1maccompr, uuid::v1_mac_compressed)
+VEXAL_FUNCTION0(uuid1rand, uuid::v1_random_standard)
+VEXAL_FUNCTION0(uuid1randcompr, uuid::v1_random_compressed)
 VEXAL_FUNCTION1(compressuuid, uuid::compress)
 VEXAL_FUNCTION1(expanduuidcompr, uuid::expand)
 VEXAL_FUNCTION1(uuidversion, uuid::version_text)
