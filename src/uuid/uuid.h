@@ -18,6 +18,14 @@ struct Record {
 };
 static_assert(sizeof(Record) == 16);
 
+// The 60-bit timestamp and the 14-bit clock sequence of a version 1 record.
+inline uint64_t timestamp_of(const Record& u) noexcept {
+    return u.time_low | (uint64_t{u.time_mid} << 32) | (uint64_t{u.time_hi_and_version & 0x0FFFu} << 48);
+}
+inline uint16_t clock_sequence_of(const Record& u) noexcept {
+    return static_cast<uint16_t>(((u.clock_seq_hi_and_reserved & 0x3F) << 8) | u.clock_seq_low);
+}
+
 // What the generator reads from the system; tests give it a clock and an interface of their own.
 struct Sources {
     uint64_t (*clock)() noexcept;             // the UUID timestamp now
