@@ -4,9 +4,15 @@
 //
 // Integer results wrap in two's complement: the arithmetic is done on the unsigned pattern.
 #include "frame/adapter.h"
-#include "math_functions/by_value.h"
 
 #include <optional>
+
+// Results by value with three SQL arguments (the frame's macros stop at two).
+#ifndef VEXAL_BY_VALUE3
+#define VEXAL_BY_VALUE3(name, F)                                                  \
+    VEXAL_DEF_(name, F, ByValue, ::vexal::frame::TraitsOf<F>::result,             \
+               (VEXAL_P_(F, 0), VEXAL_P_(F, 1), VEXAL_P_(F, 2)), (a0, a1, a2))
+#endif
 
 namespace vexal::num {
 namespace {
