@@ -45,3 +45,35 @@ SELECT woy(TIMESTAMP '2007-01-07 00:00:00') AS r FROM rdb$database;
 SELECT dtime(TIMESTAMP '1900-12-31 00:00:00') AS r FROM rdb$database;
 -- expect: 1234
 SELECT vx_millisecond(TIMESTAMP '2007-01-06 12:00:00.1234') AS r FROM rdb$database;
+-- expect: 3
+SELECT blobsegmentcount(blobcatstr(strblob('ab'), 'cd')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobmaxsegmentlength(blobcatstr(strblob('abc'), 'd')) AS r FROM rdb$database;
+-- expect: 5
+SELECT blobsize(CAST('abc  ' AS BLOB SUB_TYPE TEXT)) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcat(strblob('ab'), strblob('cd'))) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcatstr(strblob('ab'), 'cd  ')) AS r FROM rdb$database;
+-- expect: abc|
+SELECT blobaspchar(strblob('abc  ')) || '|' AS r FROM rdb$database;
+-- expect: abc
+SELECT blobaspchar(strblob('abc')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobwordcount(strblob('  a b c')) AS r FROM rdb$database;
+-- expect: 2
+SELECT bloblinecount(blobcatstr(strblob('a'), 'b')) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsubstr(strblob('hello world'), 'world') AS r FROM rdb$database;
+-- expect: 1
+SELECT blobcompare(strblob('abc'), strblob('abc')) AS r FROM rdb$database;
+-- expect: two
+SELECT blobline(blobcatstr(strblob('one'), 'two'), 2) AS r FROM rdb$database;
+-- expect: bc
+SELECT blobmid(strblob('abcde'), 1, 2) AS r FROM rdb$database;
+-- expect: e
+SELECT r_blobmid(strblob('abcde'), 5, 1) AS r FROM rdb$database;
+-- expect: ab
+SELECT blobleft(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: de
+SELECT blobright(strblob('abcde'), 2) AS r FROM rdb$database;
