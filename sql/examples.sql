@@ -45,6 +45,22 @@ SELECT woy(TIMESTAMP '2007-01-07 00:00:00') AS r FROM rdb$database;
 SELECT dtime(TIMESTAMP '1900-12-31 00:00:00') AS r FROM rdb$database;
 -- expect: 1234
 SELECT vx_millisecond(TIMESTAMP '2007-01-06 12:00:00.1234') AS r FROM rdb$database;
+-- expect: HELLO
+SELECT vx_upper('Hello') AS r FROM rdb$database;
+-- expect: hello
+SELECT vx_lower('Hello') AS r FROM rdb$database;
+-- expect: O'Neil Jean-Luc
+SELECT propercase('o''neil jean-LUC') AS r FROM rdb$database;
+-- expect: GRUNSTRASSE7
+SELECT keyup('Gr' || ascii_char(252) || 'n-Stra' || ascii_char(223) || 'e 7', 20) AS r FROM rdb$database;
+-- expect: cafE
+SELECT collatebr('caf' || ascii_char(233)) AS r FROM rdb$database;
+-- expect: xx
+SELECT vx_replace('abab', 'ab', 'x') AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT replacestring('aXbxc', 'x', '-', 1, 1) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelstring('say "hi"') AS r FROM rdb$database;
 -- expect: 3
 SELECT blobsegmentcount(blobcatstr(strblob('ab'), 'cd')) AS r FROM rdb$database;
 -- expect: 3
