@@ -93,3 +93,7 @@ SELECT r_blobmid(strblob('abcde'), 5, 1) AS r FROM rdb$database;
 SELECT blobleft(strblob('abcde'), 2) AS r FROM rdb$database;
 -- expect: de
 SELECT blobright(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT blobaspchar(blobreplacestring(strblob('aXbxc'), 'x', '-', 1, 1)) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelblob(strblob('say "hi"')) AS r FROM rdb$database;

@@ -7,9 +7,10 @@ namespace {
 constexpr Shape F = Shape::FreeIt;
 constexpr Shape B = Shape::BlobResult;
 constexpr const char* INT = "INTEGER";
-// Blob text goes out as the bytes stored; see tests/sql/blob_charset.sql.
+// The server hands a blob over as the bytes stored, in the blob's own character set, and takes
+// the output blob's bytes as they come: texts that go with blobs are NONE, so that they pass
+// untouched too (tests/sql/blob_charset.sql).
 constexpr const char* TEXT = "CSTRING(32767) CHARACTER SET NONE";
-constexpr const char* STR = "CSTRING(32767) CHARACTER SET NONE";
 
 constexpr Row kRows[] = {
     // The record's figures
@@ -37,7 +38,7 @@ constexpr Row kRows[] = {
      "blobwordcount(strblob('  a b c'))", "3"},
     {"bloblinecount", "BLOB", INT, F, "lines of the text (LF ends a line)",
      "bloblinecount(blobcatstr(strblob('a'), 'b'))", "2"},
-    {"blobsubstr", "BLOB, " "CSTRING(32767) CHARACTER SET NONE", INT, F,
+    {"blobsubstr", "BLOB, CSTRING(1024) CHARACTER SET NONE", INT, F,
      "zero-based byte offset of the pattern in the text, -1 if absent",
      "blobsubstr(strblob('hello world'), 'world')", "6"},
     {"blobcompare", "BLOB, BLOB", INT, F, "1 if the two texts are equal byte for byte, else 0",
@@ -51,6 +52,14 @@ constexpr Row kRows[] = {
     {"blobleft", "BLOB, INTEGER", TEXT, F, "the first n bytes", "blobleft(strblob('abcde'), 2)", "ab"},
     {"blobright", "BLOB, INTEGER", TEXT, F, "the last n bytes of the blob as stored",
      "blobright(strblob('abcde'), 2)", "de"},
+
+    // Replacement and quoting
+    {"blobreplacestring", "BLOB, CSTRING(1024) CHARACTER SET NONE, CSTRING(32767) CHARACTER SET NONE, INTEGER, INTEGER, BLOB", "BLOB", B,
+     "the text with search replaced (all: every one; ignore case: Latin-1), less trailing white space",
+     "blobaspchar(blobreplacestring(strblob('aXbxc'), 'x', '-', 1, 1))", "a-b-c"},
+    {"excelblob", "BLOB", "CSTRING(32760) CHARACTER SET NONE", F,
+     "the text as one double-quoted spreadsheet field: CR dropped, quotes doubled",
+     "excelblob(strblob('say \"hi\"'))", "\"say \"\"hi\"\"\""},
 
     // Exported helper routines
     {"intern_blobaspchar", "", "", Shape::Routine,
