@@ -59,7 +59,7 @@ std::optional<HeldText> line(BlobIn b, int32_t n) noexcept {
     // Each step needs an LF, so the loop runs at most once per line of the text.
     for (int32_t i = 1; i < n; ++i) {
         const std::size_t lf = rest.find('\n');
-        if (lf == std::string_view::npos) return HeldText{std::move(t->mem), {}};
+        if (lf == std::string_view::npos) return HeldText{std::move(t->mem), rest.substr(rest.size())};
         rest.remove_prefix(lf + 1);
     }
     const std::size_t lf = rest.find('\n');
