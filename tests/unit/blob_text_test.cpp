@@ -1,4 +1,4 @@
-// The blob's text in a result buffer: whole, and pieces by byte position.
+// The blob's text in a result buffer: whole, pieces by byte position, quoted for a spreadsheet.
 #include "blob_fake.h"
 
 #include <cstdlib>
@@ -10,6 +10,7 @@ char* r_blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
 char* blobleft(BLOBCALLBACK, const ISC_LONG*);
 char* blobright(BLOBCALLBACK, const ISC_LONG*);
 char* intern_blobaspchar(BLOBCALLBACK, int);
+char* excelblob(BLOBCALLBACK);
 }
 
 using namespace blob_test;
@@ -164,6 +165,36 @@ TEST(BlobMid, NullArgumentsGiveNull) {
     EXPECT_EQ(blobright(b.r(), nullptr), nullptr);
     EXPECT_EQ(testing_alloc::calls, 0);
     EXPECT_EQ(b.calls, 0);
+}
+
+TEST(ExcelBlob, QuotesTheText) {
+    struct Case {
+        std::vector<std::string> blob;
+        std::string want;
+    } cases[] = {
+        {{"ab"}, "\"ab\""},
+        {{"\""}, "\"\"\"\""},
+        {{"a\r\n", "b\"  "}, "\"a\nb\"\"\""},
+        {{}, "\"\""},
+        {{" \r\n"}, "\"\""},
+    };
+    for (auto& c : cases) {
+        FakeBlob b(c.blob);
+        EXPECT_EQ(*call_text(excelblob, b.r()), c.want);
+    }
+    FakeBlob big({std::string(40000, 'q')});
+    EXPECT_EQ(call_text(excelblob, big.r())->size(), 32760u);
+}
+
+TEST(ExcelBlob, NullBlobGivesNull) {
+    NullBlob n;
+    testing_alloc::calls = 0;
+    EXPECT_EQ(excelblob(n.r()), nullptr);
+    EXPECT_EQ(testing_alloc::calls, 0);
+    FakeBlob b({"x"});
+    testing_alloc::fail = true;
+    EXPECT_EQ(excelblob(b.r()), nullptr);
+    testing_alloc::fail = false;
 }
 
 }  // namespace

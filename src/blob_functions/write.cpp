@@ -1,5 +1,7 @@
-// The record's own figures, and the functions that write a new blob: joining and strings.
+// The record's own figures, and the functions that write a new blob: joining, strings and
+// replacement. The output blob gets its bytes through the put callback, at most 65535 a call.
 #include "blob_functions/blob_io.h"
+#include "string_functions/intern.h"
 
 namespace vexal::blob {
 namespace {
@@ -41,6 +43,26 @@ void from_string(std::optional<std::string_view> s, BlobOut out) noexcept {
     put_trimmed(out.rec, s.value_or(std::string_view()));
 }
 
+// The text with search replaced, less its trailing white space, into out. A NULL blob is an
+// empty text. With an empty search string, or any of search, replacement and the two flags
+// NULL, there is nothing to replace with certainty and the text goes out unchanged: in an
+// UPDATE the column keeps its text. SQL NULL only when working memory cannot be had.
+bool replace(std::optional<BlobIn> b, std::optional<const char*> search, std::optional<const char*> replacement,
+             std::optional<int32_t> all, std::optional<int32_t> ignore_case, BlobOut out) noexcept {
+    std::optional<Text> text = read_text(record(b));
+    if (!text) return false;
+    if (!search || !replacement || !all || !ignore_case || **search == '\0') {
+        put_trimmed(out.rec, text->view);
+        return true;
+    }
+    const ISC_LONG all_flag = *all, case_flag = *ignore_case;
+    Mem result(intern_replacestring(text->mem.get(), *search, *replacement, &all_flag, &case_flag, 0));
+    if (!result) return false;
+    text.reset();
+    put_trimmed(out.rec, std::string_view(result.get()));
+    return true;
+}
+
 }  // namespace
 }  // namespace vexal::blob
 
@@ -52,3 +74,4 @@ VEXAL_FUNCTION1(blobsize, blob::total_length)
 VEXAL_FUNCTION3(blobcat, blob::cat)
 VEXAL_FUNCTION3(blobcatstr, blob::cat_string)
 VEXAL_FUNCTION2(strblob, blob::from_string)
+VEXAL_FUNCTION6(blobreplacestring, blob::replace)

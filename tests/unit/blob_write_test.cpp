@@ -1,4 +1,4 @@
-// The record's figures, and the functions that write new blobs.
+// The record's figures, and the functions that write new blobs: joining, strings, replacement.
 #include "blob_fake.h"
 
 extern "C" {
@@ -8,6 +8,7 @@ ISC_LONG* blobsize(BLOBCALLBACK);
 BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
 BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
 BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
+BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*, const ISC_LONG*, BLOBCALLBACK);
 }
 
 using namespace blob_test;
@@ -111,6 +112,49 @@ TEST(StrBlob, OneSegmentWithoutTrailingWhiteSpace) {
     FakeOut out;
     strblob("x", out.r());
     EXPECT_EQ(testing_alloc::calls, 0);
+}
+
+const ISC_LONG kZero = 0, kOne = 1;
+
+std::string replaced(Segments segs, const char* search, const char* repl, const ISC_LONG* all, const ISC_LONG* icase) {
+    FakeBlob b(std::move(segs));
+    FakeOut out;
+    EXPECT_EQ(blobreplacestring(b.r(), search, repl, all, icase, out.r()), out.r());
+    EXPECT_EQ(out.segments.size(), 1u);
+    return out.all();
+}
+
+TEST(BlobReplaceString, ReplacesAcrossSegments) {
+    EXPECT_EQ(replaced({"aXb", "xc  "}, "x", "-", &kOne, &kZero), "aXb-c");
+    EXPECT_EQ(replaced({"aXb", "xc  "}, "x", "-", &kOne, &kOne), "a-b-c");
+    EXPECT_EQ(replaced({"aXb", "xc  "}, "x", "-", &kZero, &kOne), "a-bxc");
+    EXPECT_EQ(replaced({"abab"}, "ab", "abab", &kOne, &kZero), "abababab");
+    // Trailing white space the replacement makes goes too.
+    EXPECT_EQ(replaced({"abX"}, "X", " \t", &kOne, &kZero), "ab");
+}
+
+TEST(BlobReplaceString, NothingCertainToReplaceKeepsTheText) {
+    EXPECT_EQ(replaced({"ab", "c  "}, "", "z", &kOne, &kZero), "abc");
+    EXPECT_EQ(replaced({"abc"}, nullptr, "z", &kOne, &kZero), "abc");
+    EXPECT_EQ(replaced({"abc"}, "b", nullptr, &kOne, &kZero), "abc");
+    EXPECT_EQ(replaced({"abc"}, "b", "z", nullptr, &kZero), "abc");
+    EXPECT_EQ(replaced({"abc"}, "b", "z", &kOne, nullptr), "abc");
+}
+
+TEST(BlobReplaceString, NullBlobIsAnEmptyText) {
+    NullBlob n;
+    FakeOut out;
+    EXPECT_EQ(blobreplacestring(n.r(), "a", "b", &kOne, &kZero, out.r()), out.r());
+    EXPECT_EQ(out.segments, Segments{""});
+}
+
+TEST(BlobReplaceString, LongResultGoesOutInSegments) {
+    FakeBlob b({std::string(40000, 'a'), std::string(30000, 'a')});
+    FakeOut out;
+    blobreplacestring(b.r(), "a", "bb", &kOne, &kZero, out.r());
+    ASSERT_EQ(out.segments.size(), 3u);
+    EXPECT_EQ(out.segments[0].size(), 65535u);
+    EXPECT_EQ(out.all(), std::string(140000, 'b'));
 }
 
 }  // namespace
