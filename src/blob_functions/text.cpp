@@ -115,7 +115,6 @@ std::optional<HeldText> line(BlobIn b, int32_t n) noexcept {
     return HeldText{std::move(t->mem), rest};
 }
 
-
 // The text as one double-quoted field, at most 32758 characters between the quotes.
 FilledBuffer quote(BlobIn b) noexcept {
     std::optional<Text> text = read_text(b.rec);

@@ -15,24 +15,31 @@ BLOBCALLBACK record(const std::optional<BlobIn>& b) noexcept { return b ? b->rec
 
 constexpr char kCrLf[] = "\r\n";
 
-// a, CR LF, b; the CR LF is written even when both are missing. The working buffer holds one
-// segment, never a whole blob: joining two huge blobs needs at most 64 KiB.
+// The working buffer for copying these inputs: one segment, never a whole blob, so joining two
+// huge blobs needs at most 64 KiB. No input to copy needs no buffer.
+struct SegmentBuffer {
+    std::size_t size;
+    Mem mem;
+    explicit SegmentBuffer(std::size_t n) noexcept
+        : size(n), mem(n > 0 ? static_cast<char*>(std::malloc(n)) : nullptr) {}
+    bool missing() const noexcept { return size > 0 && !mem; }
+};
+
+// a, CR LF, b; the CR LF is written even when both are missing.
 bool cat(std::optional<BlobIn> a, std::optional<BlobIn> b, BlobOut out) noexcept {
-    const std::size_t size = copy_buffer_size(record(a), record(b));
-    Mem buf(size > 0 ? static_cast<char*>(std::malloc(size)) : nullptr);
-    if (size > 0 && !buf) return false;
-    copy(record(a), out.rec, buf.get(), size);
+    SegmentBuffer buf(copy_buffer_size(record(a), record(b)));
+    if (buf.missing()) return false;
+    copy(record(a), out.rec, buf.mem.get(), buf.size);
     put(out.rec, kCrLf, 2);
-    copy(record(b), out.rec, buf.get(), size);
+    copy(record(b), out.rec, buf.mem.get(), buf.size);
     return true;
 }
 
 // a, CR LF, s less its trailing white space; a null s is written as an empty segment.
 bool cat_string(std::optional<BlobIn> a, std::optional<std::string_view> s, BlobOut out) noexcept {
-    const std::size_t size = copy_buffer_size(record(a), nullptr);
-    Mem buf(size > 0 ? static_cast<char*>(std::malloc(size)) : nullptr);
-    if (size > 0 && !buf) return false;
-    copy(record(a), out.rec, buf.get(), size);
+    SegmentBuffer buf(copy_buffer_size(record(a), nullptr));
+    if (buf.missing()) return false;
+    copy(record(a), out.rec, buf.mem.get(), buf.size);
     put(out.rec, kCrLf, 2);
     put_trimmed(out.rec, s.value_or(std::string_view()));
     return true;
