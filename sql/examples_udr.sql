@@ -347,6 +347,22 @@ SELECT doublerandom(5, 5) BETWEEN 5 AND 6 AS r FROM rdb$database;
 SELECT getrandom(0) AS r FROM rdb$database;
 -- expect: 5
 SELECT intrandom(5, 5) AS r FROM rdb$database;
+-- expect: HELLO
+SELECT vx_upper('Hello') AS r FROM rdb$database;
+-- expect: hello
+SELECT vx_lower('Hello') AS r FROM rdb$database;
+-- expect: O'Neil Jean-Luc
+SELECT propercase('o''neil jean-LUC') AS r FROM rdb$database;
+-- expect: GRUNSTRASSE7
+SELECT keyup('Gr' || ascii_char(252) || 'n-Stra' || ascii_char(223) || 'e 7', 20) AS r FROM rdb$database;
+-- expect: cafE
+SELECT collatebr('caf' || ascii_char(233)) AS r FROM rdb$database;
+-- expect: xx
+SELECT vx_replace('abab', 'ab', 'x') AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT replacestring('aXbxc', 'x', '-', 1, 1) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelstring('say "hi"') AS r FROM rdb$database;
 -- expect: 900150983cd24fb0d6963f7d28e17f72
 SELECT encryptmd5('abc') AS r FROM rdb$database;
 -- expect: 4
