@@ -1,6 +1,5 @@
 #include "string_functions/finder.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace vexal::str {
@@ -9,26 +8,17 @@ namespace {
 bool same(char a, char b) noexcept { return upper_of(a) == upper_of(b); }
 }  // namespace
 
-Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(pattern), fold_(ignore_case) {
-    if (!fold_ || pat_.size() < 2) return;
-    if (pat_.size() <= sizeof small_ / sizeof small_[0]) {
-        fail_ = small_;
-    } else {
-        fail_ = static_cast<uint32_t*>(std::malloc(pat_.size() * sizeof(uint32_t)));
-        heap_ = fail_ != nullptr;
-        if (fail_ == nullptr) return;
-    }
-    fail_[0] = 0;
+Finder::Finder(std::string_view pattern, bool ignore_case) noexcept
+    : pat_(pattern), fold_(ignore_case), fail_(ignore_case ? pattern.size() : 0) {
+    uint32_t* fail = fail_.data();
+    if (!fold_ || pat_.empty() || fail == nullptr) return;
+    fail[0] = 0;
     uint32_t k = 0;
     for (std::size_t i = 1; i < pat_.size(); ++i) {
-        while (k > 0 && !same(pat_[i], pat_[k])) k = fail_[k - 1];
+        while (k > 0 && !same(pat_[i], pat_[k])) k = fail[k - 1];
         if (same(pat_[i], pat_[k])) ++k;
-        fail_[i] = k;
+        fail[i] = k;
     }
-}
-
-Finder::~Finder() {
-    if (heap_) std::free(fail_);
 }
 
 std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept {
@@ -42,7 +32,8 @@ std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept
 
 std::size_t Finder::find_folded(std::string_view text, std::size_t from) const noexcept {
     const std::size_t m = pat_.size();
-    if (fail_ == nullptr && m > 1) {
+    const uint32_t* fail = fail_.data();
+    if (fail == nullptr) {
         // No table: try each position.
         for (std::size_t i = from; i + m <= text.size(); ++i) {
             std::size_t j = 0;
@@ -53,7 +44,7 @@ std::size_t Finder::find_folded(std::string_view text, std::size_t from) const n
     }
     std::size_t j = 0;
     for (std::size_t i = from; i < text.size(); ++i) {
-        while (j > 0 && !same(text[i], pat_[j])) j = fail_[j - 1];
+        while (j > 0 && !same(text[i], pat_[j])) j = fail[j - 1];
         if (same(text[i], pat_[j])) ++j;
         if (j == m) return i + 1 - m;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "string_functions/latin1.h"
+#include "string_functions/scratch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,6 @@ public:
     // pattern byte: on the stack for short patterns, otherwise in working memory; should that
     // allocation fail, it falls back to trying each position (slower, same answers).
     Finder(std::string_view pattern, bool ignore_case) noexcept;
-    ~Finder();
     Finder(const Finder&) = delete;
     Finder& operator=(const Finder&) = delete;
 
@@ -32,9 +32,7 @@ private:
 
     std::string_view pat_;
     bool fold_;
-    uint32_t* fail_ = nullptr;  // KMP failure function, folded case only
-    bool heap_ = false;
-    uint32_t small_[256];
+    Scratch<uint32_t, 256> fail_;  // KMP failure function, case-blind search only
 };
 
 }  // namespace vexal::str
