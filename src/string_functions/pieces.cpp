@@ -21,9 +21,10 @@ std::string_view right(std::string_view text, int32_t count) noexcept {
     return text.substr(text.size() - clamp_count(count, text.size()));
 }
 
-// At most `count` characters from `start`; empty for a start before or past the text.
+// At most `count` characters from `start`; empty for a start before or past the text. Empty
+// results stay slices of the text: the frame copies from their data pointer.
 std::string_view from_position(std::string_view text, int64_t start, int32_t count) noexcept {
-    if (start < 0 || count <= 0 || static_cast<uint64_t>(start) >= text.size()) return {};
+    if (start < 0 || count <= 0 || static_cast<uint64_t>(start) >= text.size()) return text.substr(0, 0);
     return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
 }
 

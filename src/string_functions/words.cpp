@@ -41,21 +41,21 @@ int32_t r_wordcount(std::string_view text, std::string_view delimiters, int32_t 
 // Word or field number k from 1; empty when there is none.
 std::string_view wordnum(std::string_view text, int32_t number, std::string_view delimiters, int32_t mode) noexcept {
     const ByteSet set(delimiters);
-    if (number <= 0) return {};
+    if (number <= 0) return text.substr(0, 0);
     int64_t k = number;
     std::size_t i = 0;
     const std::size_t n = text.size();
     if (mode != 0) {
         // Field k lies between delimiter k - 1 and delimiter k.
         for (; k > 1 && i < n; ++i) k -= set.has(text[i]) ? 1 : 0;
-        if (k > 1) return {};
+        if (k > 1) return text.substr(0, 0);
         std::size_t e = i;
         while (e < n && !set.has(text[e])) ++e;
         return text.substr(i, e - i);
     }
     while (true) {
         while (i < n && set.has(text[i])) ++i;
-        if (i == n) return {};
+        if (i == n) return text.substr(0, 0);
         std::size_t e = i;
         while (e < n && !set.has(text[e])) ++e;
         if (--k == 0) return text.substr(i, e - i);
@@ -116,7 +116,7 @@ std::optional<int32_t> findwordindexnull(std::string_view text, int32_t start) n
 std::optional<std::string_view> linewrap(std::string_view text, int32_t start, int32_t width) noexcept {
     if (start < 0) return std::nullopt;
     const auto s = static_cast<std::size_t>(start);
-    if (width <= 0 || s > text.size()) return std::string_view{};
+    if (width <= 0 || s > text.size()) return text.substr(0, 0);
     const std::string_view rest = text.substr(s);
     const auto w = static_cast<std::size_t>(width);
     if (rest.size() <= w) return rest;
