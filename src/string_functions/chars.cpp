@@ -1,7 +1,7 @@
 // Single characters: codes, stepping, repetition, constant strings for characters that are
 // awkward to write in SQL, the version text, a pass-through and the conditional value aif.
 #include "frame/adapter.h"
-#include "string_functions/latin1.h"
+#include "string_functions/text.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Phonetic codes: soundex, a letter and four digits, and gsoundex, a letter code for German
 // spelling (umlauts, and pairs such as EI, EU, PF and TZ).
 #include "frame/adapter.h"
-#include "string_functions/latin1.h"
+#include "string_functions/text.h"
 
 #include <cctype>
 

@@ -1,13 +1,61 @@
-// Position, count, equality and order of texts, the byte-set membership test and the items of
-// a quoted key list. All comparisons are exact, byte by byte.
+// The pattern search of the family, and the SQL functions of position, count, equality and order
+// of texts, the byte-set membership test and the items of a quoted key list. All comparisons of
+// the SQL functions here are exact, byte by byte.
 #include "frame/adapter.h"
-#include "string_functions/finder.h"
-#include "string_functions/scratch.h"
+#include "string_functions/text.h"
 
 #include <cstring>
 #include <optional>
 
 namespace vexal::str {
+
+namespace {
+bool same(char a, char b) noexcept { return upper_of(a) == upper_of(b); }
+}  // namespace
+
+Finder::Finder(std::string_view pattern, bool ignore_case) noexcept
+    : pat_(pattern), fold_(ignore_case), fail_(ignore_case ? pattern.size() : 0) {
+    uint32_t* fail = fail_.data();
+    if (!fold_ || pat_.empty() || fail == nullptr) return;
+    fail[0] = 0;
+    uint32_t k = 0;
+    for (std::size_t i = 1; i < pat_.size(); ++i) {
+        while (k > 0 && !same(pat_[i], pat_[k])) k = fail[k - 1];
+        if (same(pat_[i], pat_[k])) ++k;
+        fail[i] = k;
+    }
+}
+
+std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept {
+    if (from > text.size()) return npos;
+    if (pat_.empty()) return from;
+    if (pat_.size() > text.size() - from) return npos;
+    if (fold_) return find_folded(text, from);
+    const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), pat_.size());
+    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+}
+
+std::size_t Finder::find_folded(std::string_view text, std::size_t from) const noexcept {
+    const std::size_t m = pat_.size();
+    const uint32_t* fail = fail_.data();
+    if (fail == nullptr) {
+        // No table: try each position.
+        for (std::size_t i = from; i + m <= text.size(); ++i) {
+            std::size_t j = 0;
+            while (j < m && same(text[i + j], pat_[j])) ++j;
+            if (j == m) return i;
+        }
+        return npos;
+    }
+    std::size_t j = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        while (j > 0 && !same(text[i], pat_[j])) j = fail[j - 1];
+        if (same(text[i], pat_[j])) ++j;
+        if (j == m) return i + 1 - m;
+    }
+    return npos;
+}
+
 namespace {
 
 std::size_t first(std::string_view text, std::string_view pattern) noexcept {

@@ -3,7 +3,7 @@
 // wordnum), the blank alone (findword, findnthword), or the start of a letter, digit or
 // apostrophe (findwordindex).
 #include "frame/adapter.h"
-#include "string_functions/latin1.h"
+#include "string_functions/text.h"
 
 #include <cctype>
 #include <optional>
