@@ -16,7 +16,8 @@ void put_code(Writer& out, uint32_t code) noexcept {
 }
 
 void character(Writer& out, int32_t code) noexcept { put_code(out, static_cast<uint32_t>(code)); }
-Small ord(std::string_view text) noexcept { return {static_cast<int16_t>(text.empty() ? 0 : byte(text[0]))}; }
+// The first byte taken unsigned; the empty text gives its terminator, 0.
+Small ord(const char* text) noexcept { return {static_cast<int16_t>(byte(text[0]))}; }
 // successor adds the step, predecessor subtracts it, modulo 256. The empty text has code 0.
 void successor(Writer& out, const char* c, int32_t step) noexcept {
     put_code(out, byte(c[0]) + static_cast<uint32_t>(step));
