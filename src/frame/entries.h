@@ -232,7 +232,7 @@ char* euroval(const double*);
 char* dollarval(const double*);
 char* soundex(const char*);
 char* gsoundex(const char*);
-void* r_c(const char*);
+void* r_c(void*);
 char* character(const ISC_LONG*);
 short* ord(const char*);
 char* successor(const char*, const ISC_LONG*);
