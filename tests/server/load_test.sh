@@ -61,6 +61,11 @@ SELECT
   SUM(IIF(doubleabs(x) = ABS(x), 0, 1)) +
   SUM(IIF(ABS(lb2kg(kg2lb(x)) - x) <= 1e-9 * ABS(x), 0, 1)) +
   SUM(IIF(vx_upper(s) = UPPER(s), 0, 1)) +
+  SUM(IIF(stringlength(s) = CHAR_LENGTH(s), 0, 1)) +
+  SUM(IIF(vx_reverse(vx_reverse(s)) = s, 0, 1)) +
+  SUM(IIF(vx_replace(s, 'row', 'ROW') = REPLACE(s, 'row', 'ROW'), 0, 1)) +
+  SUM(IIF(CHAR_LENGTH(padleft(s, '*', 210)) = 210, 0, 1)) +
+  SUM(IIF(soundex(s) STARTING WITH 'R', 0, 1)) +
   SUM(IIF(CHAR_LENGTH(encryptmd5(s)) = 32, 0, 1)) +
   SUM(IIF(blobsize(b) = OCTET_LENGTH(b), 0, 1)) +
   SUM(IIF(bloblinecount(b) = 2, 0, 1)) +
@@ -98,7 +103,7 @@ kill -0 "$pid" || { echo "the server died"; exit 1; }
 runs=$(cat "$work"/worker*.runs 2>/dev/null | awk '{s += $1} END {print s + 0}')
 rows=$((runs * 2000))
 echo "RSS samples (kB): ${samples[*]}"
-echo "$connections connections, $seconds s: $runs check runs, $rows rows x 16 checks, status $status"
+echo "$connections connections, $seconds s: $runs check runs, $rows rows x 21 checks, status $status"
 [ "$status" -eq 0 ] || exit 1
 # Flat after warm-up: the last sample within 10 MB of the one a third of the way in.
 n=${#samples[@]}
