@@ -7,12 +7,11 @@ namespace vexal::catalog {
 namespace {
 constexpr Shape F = Shape::FreeIt;
 constexpr Shape R = Shape::Routine;
+// Every text argument is declared at full length, also where only its first character counts or
+// where it is a set or a key: the server refuses a longer argument with an error before the
+// function could answer.
 #define VX_TEXT "CSTRING(32767) CHARACTER SET ISO8859_1"
 constexpr const char* T = VX_TEXT;
-// One character, or a text of which only the first character counts.
-#define VX_CHAR "CSTRING(255) CHARACTER SET ISO8859_1"
-// Sets of characters (delimiters, characters to strip or translate) and list keys.
-#define VX_SET "CSTRING(1024) CHARACTER SET ISO8859_1"
 constexpr const char* C1 = "CSTRING(1) CHARACTER SET ISO8859_1";
 constexpr const char* I = "INTEGER";
 constexpr const char* MONEY = "CSTRING(320) CHARACTER SET ASCII";  // "%.2f" of the largest double
@@ -74,15 +73,15 @@ constexpr Row kRows[] = {
      "equalstring('A', 'a')", "0"},
     {"r_strcmp", VX_TEXT ", " VX_TEXT, I, F, "-1, 0 or 1 as the first text sorts before, equal to or after the second",
      "r_strcmp('ab', 'abc')", "-1"},
-    {"stringlistitem", VX_TEXT ", " VX_SET, T, F, "the item key=value of a list of double-quoted items, NULL if absent",
+    {"stringlistitem", VX_TEXT ", " VX_TEXT, T, F, "the item key=value of a list of double-quoted items, NULL if absent",
      "stringlistitem('\"a=1\",\"b=2\"', 'b')", "b=2"},
 
     // Words and lines
     {"wordcount", T, I, F, "number of words between whitespace", "wordcount('  two  words ')", "2"},
-    {"r_wordcount", VX_TEXT ", " VX_SET ", INTEGER", I, F,
+    {"r_wordcount", VX_TEXT ", " VX_TEXT ", INTEGER", I, F,
      "words between delimiters (mode 0), or fields that each delimiter ends (other modes)",
      "r_wordcount('a,,b,', ',', 1)", "4"},
-    {"wordnum", VX_TEXT ", INTEGER, " VX_SET ", INTEGER", T, F,
+    {"wordnum", VX_TEXT ", INTEGER, " VX_TEXT ", INTEGER", T, F,
      "word (mode 0) or field (other modes) number n from 1; empty if none", "wordnum('a,,b', 3, ',', 1)", "b"},
     {"findword", VX_TEXT ", INTEGER", T, F, "the word at or after a position (from 0), words split at blanks",
      "findword('  ab cd', 0)", "ab"},
@@ -102,11 +101,11 @@ constexpr Row kRows[] = {
     {"replacestring", VX_TEXT ", " VX_TEXT ", " VX_TEXT ", INTEGER, INTEGER", T, F,
      "replacement with flags: all occurrences, ignore case (through the Latin-1 table)",
      "replacestring('aXbxc', 'x', '-', 1, 1)", "a-b-c"},
-    {"convertsymbols", VX_TEXT ", " VX_SET ", " VX_SET, T, F,
+    {"convertsymbols", VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
      "each character of from replaced by the one at its place in to; NULL if from is longer",
      "convertsymbols('hello', 'lo', 'LO')", "heLLO"},
-    {"stripstring", VX_TEXT ", " VX_SET, T, F, "the characters not in a set", "stripstring('a-b c', '- ')", "abc"},
-    {"stripstringhold", VX_TEXT ", " VX_SET, T, F, "only the characters in a set", "stripstringhold('a-b c', 'ab')",
+    {"stripstring", VX_TEXT ", " VX_TEXT, T, F, "the characters not in a set", "stripstring('a-b c', '- ')", "abc"},
+    {"stripstringhold", VX_TEXT ", " VX_TEXT, T, F, "only the characters in a set", "stripstringhold('a-b c', 'ab')",
      "ab"},
     {"digits", T, T, F, "only the digits 0 to 9", "digits('Tel. 030/12 34')", "0301234"},
     {"telefonnr", VX_TEXT ", INTEGER", T, F, "digits and a leading plus, the last n of them masked by asterisks",
@@ -123,15 +122,15 @@ constexpr Row kRows[] = {
     {"gsoundex", T, T, F, "phonetic code for German names", "gsoundex('Schmidt')", "CMYD"},
 
     // Single characters and the conditional value
-    {"r_c", VX_CHAR, VX_CHAR, Shape::NoFree, "its argument, handed back as it came (declarable for any type)",
+    {"r_c", VX_TEXT, VX_TEXT, Shape::NoFree, "its argument, handed back as it came (declarable for any type)",
      "r_c('abc')", "abc"},
     {"character", I, C1, F, "the character of a code, modulo 256; empty for 0", "vx_character(321)", "A"},
     {"ord", T, "SMALLINT", F, "the code 0 to 255 of the first character, 0 for the empty text", "ord('A')", "65"},
-    {"successor", VX_CHAR ", INTEGER", C1, F, "the character a step after the first one, modulo 256",
+    {"successor", VX_TEXT ", INTEGER", C1, F, "the character a step after the first one, modulo 256",
      "successor('b', 1)", "c"},
-    {"predecessor", VX_CHAR ", INTEGER", C1, F, "the character a step before the first one, modulo 256",
+    {"predecessor", VX_TEXT ", INTEGER", C1, F, "the character a step before the first one, modulo 256",
      "predecessor('b', 1)", "a"},
-    {"strofchar", VX_CHAR ", INTEGER", T, F, "the first character repeated n times", "strofchar('xyz', 3)", "xxx"},
+    {"strofchar", VX_TEXT ", INTEGER", T, F, "the first character repeated n times", "strofchar('xyz', 3)", "xxx"},
     {"space", I, T, F, "n blanks", "'[' || vx_space(3) || ']'", "[   ]"},
     {"sqm", "", C1, F, "the apostrophe", "sqm()", "'"},
     {"dqm", "", C1, F, "the double quote", "dqm()", "\""},
@@ -141,7 +140,7 @@ constexpr Row kRows[] = {
     {"crlf", "", "CSTRING(2) CHARACTER SET ISO8859_1", F, "carriage return and line feed", "char_length(crlf())", "2"},
     {"version", "", "CSTRING(14) CHARACTER SET ASCII", F, "the version text of the library", "version()",
      "vexal 20070209"},
-    {"aif", VX_TEXT ", CSTRING(16) CHARACTER SET ASCII, " VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
+    {"aif", VX_TEXT ", " VX_TEXT ", " VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
      "then or else by comparing two texts as strings (=, <>, <, >, <=, >=) or as numbers (n=, n<, ...)",
      "aif('10', 'n<', '9', 'yes', 'no')", "no"},
 
@@ -150,8 +149,6 @@ constexpr Row kRows[] = {
     {"intern_replacestring", "", "", R, "replacement into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
     {"intern_excelstring", "", "", R, "CSV quoting into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
 };
-#undef VX_SET
-#undef VX_CHAR
 #undef VX_TEXT
 }  // namespace
 

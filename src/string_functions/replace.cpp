@@ -165,10 +165,16 @@ VEXAL_EXPORT char* intern_replacestring(const char* text, const char* search, co
         w.finish();
         return b;
     }
-    str::Measure m;
-    str::replace_into(m, finder, t, s.size(), r, *all != 0);
-    if (m.n == m.room()) return nullptr;
-    char* b = static_cast<char*>(std::malloc(m.n + 1));
+    // Only a replacement longer than the search string can make the result longer than the text;
+    // then, and only then, the result is measured first, at the cost of a second search.
+    std::size_t size = t.size();
+    if (r.size() > s.size() && !s.empty()) {
+        str::Measure m;
+        str::replace_into(m, finder, t, s.size(), r, *all != 0);
+        if (m.n == m.room()) return nullptr;
+        size = m.n;
+    }
+    char* b = static_cast<char*>(std::malloc(size + 1));
     if (b == nullptr) return nullptr;
     str::Unbounded u{b};
     str::replace_into(u, finder, t, s.size(), r, *all != 0);

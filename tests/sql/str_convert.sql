@@ -9,6 +9,12 @@ SELECT stripstring('a-b c', '- ') AS strip, stripstringhold('a-b c', 'ab') AS ho
        stripstring(_UTF8 'École', _UTF8 'É') AS no_e_acute
 FROM rdb$database;
 
+-- Sets of any length are answered, not refused.
+SELECT convertsymbols('abc', CAST(lpad('', 1100, 'a') AS VARCHAR(1100)), CAST(lpad('', 1100, 'x') AS VARCHAR(1100))) AS long_from,
+       stripstring('a-b', CAST(lpad('', 1100, '-') AS VARCHAR(1100))) AS long_set,
+       stripstringhold('a-b', CAST(lpad('', 1100, '-') AS VARCHAR(1100))) AS long_set_hold
+FROM rdb$database;
+
 SELECT telefonnr('+49 (0)30-123456', 3) AS t, telefonnr('0049 30 123', 0) AS t0, telefonnr('12', 5) AS stars,
        telefonnr('1+2', 0) AS plus_not_first, telefonnr('123', -2) AS negative
 FROM rdb$database;

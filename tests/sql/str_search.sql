@@ -35,3 +35,9 @@ SELECT '[' || linewrap('the quick brown fox', 0, 10) || ']' AS line1, linewrap('
        linewrap('abcdefghij klm', 0, 5) AS hard, '[' || linewrap('abc', 0, 0) || ']' AS zero_width,
        linewrap('abc', -1, 5) AS negative_start
 FROM rdb$database;
+
+-- Keys and delimiter sets of any length are answered, not refused.
+SELECT char_length(stringlistitem('"' || lpad('', 1100, 'k') || '=1"', CAST(lpad('', 1100, 'k') AS VARCHAR(1100)))) AS long_key,
+       r_wordcount('a,b', CAST(lpad('', 1100, ',') AS VARCHAR(1100)), 0) AS long_delimiters,
+       wordnum('a,b', 2, CAST(lpad('', 1100, ',') AS VARCHAR(1100)), 0) AS long_delimiters_word
+FROM rdb$database;
