@@ -84,8 +84,8 @@ void create_v4(Record& u) noexcept;
 // The state file: $TMP, else $TEMP, else /tmp, then "/uuid.state". False when the path does not
 // fit the buffer.
 bool state_path(char* out, std::size_t size) noexcept;
-// Reads up to 16 bytes of a regular file (never through a symbolic link); -1 when it cannot be
-// opened or is not a regular file, else the bytes read.
+// Reads up to 16 bytes of a regular file of one name (never through a symbolic or hard link); -1
+// when it cannot be opened or is not such a file, else the bytes read.
 long read_state(unsigned char st[16]) noexcept;
 // Replaces the file's contents with the 16 bytes, creating it with mode 0600; false when it is a
 // link, not a regular file, or cannot be opened.

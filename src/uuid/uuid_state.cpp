@@ -1,7 +1,7 @@
 // The generator's state file. It lives in a temporary folder that other users may write to, so
 // it is opened without following a symbolic link, only ever read or written when it is a regular
-// file, and created readable by its owner alone. Opening does not block: a FIFO planted under the
-// name is refused, not waited on.
+// file of one name (a hard link planted to another file is refused too), and created readable by
+// its owner alone. Opening does not block: a FIFO planted under the name is refused, not waited on.
 #include "uuid/uuid.h"
 
 #include <fcntl.h>
@@ -25,7 +25,8 @@ int open_regular(int flags) noexcept {
     const int fd = open(path, flags | kOpenFlags, 0600);
     if (fd < 0) return -1;
     struct stat sb {};
-    if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    // A second name is a hard link planted to another file: that file is not ours to touch.
+    if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_nlink != 1) {
         close(fd);
         return -1;
     }

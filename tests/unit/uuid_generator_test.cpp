@@ -258,6 +258,17 @@ TEST_F(Gen, StateFileIsNeverALinkOrAnythingButARegularFile) {
     std::ifstream f(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "keep me");
 
+    // Nor a hard link: it is the other file itself, so it is neither read nor truncated.
+    fs::remove(state());
+    fs::create_hard_link(victim, state());
+    {
+        Generator g(kFake);
+        const uint16_t fresh = g_random;
+        EXPECT_EQ(sequence_of(make(g)), fresh) << "nothing read through a hard link";
+    }
+    f = std::ifstream(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "keep me") << "hard link";
+
     // A dangling link is not created through either.
     fs::remove(state());
     fs::create_symlink(dir_ / "created-through-link", state());
