@@ -43,7 +43,15 @@ private:
     pthread_mutex_t& m_;
 };
 
-Generator& process_generator() noexcept { return g_process; }
+Generator& process_generator() noexcept {
+    static pthread_once_t once = PTHREAD_ONCE_INIT;
+    // The C library forgets these handlers when the module is unloaded.
+    pthread_once(&once, [] {
+        pthread_atfork([] { g_process.before_fork(); }, [] { g_process.after_fork_in_parent(); },
+                       [] { g_process.after_fork_in_child(); });
+    });
+    return g_process;
+}
 
 uint16_t true_random() noexcept {
     uint16_t v;

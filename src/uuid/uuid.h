@@ -46,6 +46,15 @@ public:
     void create_v1(Record& u, bool random_node) noexcept;
     void node(unsigned char out[6], bool random_node) noexcept;
 
+    // Around fork(): the state is copied whole, and the child claims clock sequences of its own
+    // (with its parent's it would make its parent's UUIDs).
+    void before_fork() noexcept { pthread_mutex_lock(&mutex_); }
+    void after_fork_in_parent() noexcept { pthread_mutex_unlock(&mutex_); }
+    void after_fork_in_child() noexcept {
+        claimed_[0] = claimed_[1] = false;
+        pthread_mutex_unlock(&mutex_);
+    }
+
 private:
     class Lock;
     uint64_t next_timestamp() noexcept;
@@ -77,7 +86,8 @@ private:
     uint64_t next_save_ = 0;
 };
 
-// The generator of this process, on the system's clock, eth0 and kernel randomness.
+// The generator of this process, on the system's clock, eth0 and kernel randomness; a child forked
+// from the process starts its own clock sequences.
 Generator& process_generator() noexcept;
 
 // A 16-bit value from the kernel's random source.

@@ -72,8 +72,7 @@ TEST(UuidProcess, SixteenThreadsMakeDistinctUuidsInOrder) {
 }
 
 // A generator seeded from the clock (or inherited across fork) makes the same values in two
-// processes started together; the kernel's source does not. (Version 1 UUIDs of forked children
-// share the parent's node and clock sequence: only their clock readings tell them apart.)
+// processes started together; the kernel's source does not.
 TEST(UuidProcess, TwoProcessesStartedTogetherDiffer) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -170,6 +169,53 @@ TEST(UuidProcess, ProcessesStartedTogetherSharingTheStateFileMakeNoDuplicates) {
     }
     setenv("TMP", saved_tmp.c_str(), 1);
     EXPECT_EQ(all.size(), std::size_t{kProcesses} * kEach);
+}
+
+// A child forked from a process that has made version 1 UUIDs inherits its node, its clock
+// sequence and its clock; it claims a sequence of its own, so parent and child still differ.
+TEST(UuidProcess, ForkedChildMakesNoneOfItsParentsUuids) {
+    constexpr int kEach = 50000;
+    Record first{};
+    uuid_create_v1(&first, 0);
+    uuid_create_v1(&first, 1);
+    int fds[2], go[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<Record> made(kEach);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    // Both start at once, so that their clocks meet.
+    char c = 'x';
+    if (pid == 0 ? read(go[0], &c, 1) != 1 : write(go[1], &c, 1) != 1) _exit(2);
+    for (int i = 0; i < kEach; ++i) uuid_create_v1(&made[i], i % 2);
+    if (pid == 0) {
+        const char* p = reinterpret_cast<const char*>(made.data());
+        std::size_t left = made.size() * sizeof(Record);
+        while (left > 0) {
+            const ssize_t w = write(fds[1], p, left);
+            if (w <= 0) _exit(1);
+            p += w;
+            left -= static_cast<std::size_t>(w);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    close(go[0]);
+    close(go[1]);
+    std::vector<Record> child(kEach);
+    char* p = reinterpret_cast<char*>(child.data());
+    std::size_t have = 0;
+    for (ssize_t r; have < child.size() * sizeof(Record) && (r = read(fds[0], p + have, child.size() * sizeof(Record) - have)) > 0;)
+        have += static_cast<std::size_t>(r);
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(have, child.size() * sizeof(Record));
+    std::set<std::string> all;
+    for (const Record& u : made) all.insert(key(u));
+    for (const Record& u : child) all.insert(key(u));
+    EXPECT_EQ(all.size(), 2u * kEach);
 }
 
 TEST(UuidProcess, LeavesTheCLibraryGeneratorAlone) {
