@@ -138,14 +138,18 @@ void Generator::create_v1(Record& u, bool random) noexcept {
     const int slot = random ? 1 : 0;
     store64(st_, ts);
     std::memcpy(st_ + 8, node, 6);
+    // Until a claim succeeds, the node keeps one random sequence of this process's own.
     bool saved = false;
     if (!claimed_[slot]) {
         if (const std::optional<uint16_t> claim = claim_sequence(st_, src_.random16)) {
             sequence_[slot] = *claim;
-            claimed_[slot] = saved = true;
+            claimed_[slot] = drawn_[slot] = saved = true;
+        } else if (!drawn_[slot]) {
+            sequence_[slot] = src_.random16();
+            drawn_[slot] = true;
         }
     }
-    const uint16_t cs = claimed_[slot] ? sequence_[slot] : src_.random16();
+    const uint16_t cs = sequence_[slot];
 
     u.time_low = static_cast<uint32_t>(ts);
     u.time_mid = static_cast<uint16_t>(ts >> 32);

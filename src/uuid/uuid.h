@@ -51,7 +51,7 @@ public:
     void before_fork() noexcept { pthread_mutex_lock(&mutex_); }
     void after_fork_in_parent() noexcept { pthread_mutex_unlock(&mutex_); }
     void after_fork_in_child() noexcept {
-        claimed_[0] = claimed_[1] = false;
+        claimed_[0] = claimed_[1] = drawn_[0] = drawn_[1] = false;
         pthread_mutex_unlock(&mutex_);
     }
 
@@ -76,10 +76,11 @@ private:
     bool rand_inited_ = false;
     unsigned char real_node_[6] = {};
     bool real_inited_ = false;
-    // The clock sequence of the real node [0] and of the random node [1], once claimed from the
-    // state file; until a claim succeeds every UUID of that node gets a fresh sequence.
+    // The clock sequence of the real node [0] and of the random node [1]: claimed from the state
+    // file, or drawn at random while no claim has succeeded.
     uint16_t sequence_[2] = {};
     bool claimed_[2] = {};
+    bool drawn_[2] = {};
     // The last UUID's state, byte for byte as in the state file: timestamp, node, clock sequence.
     unsigned char st_[16] = {};
     bool saved_once_ = false;

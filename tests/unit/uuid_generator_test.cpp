@@ -273,11 +273,17 @@ TEST_F(Gen, ShortStateFileFillsOnlyItsBytes) {
     EXPECT_EQ(sequence_of(make(g)), 0x1234);
 }
 
+// Without a state file the processes cannot take turns: each keeps one random sequence per node.
+// (A fresh one for every UUID would meet another process's sequence at one of its timestamps
+// sooner or later, where one per process meets another's only once in 16384 pairs.) The file is
+// tried again at every UUID until a claim succeeds.
 TEST_F(Gen, MissingStateFileIsTriedAgainUntilOneIsRead) {
     setenv("TMP", (dir_ / "missing").c_str(), 1);  // neither read nor written
     Generator g(kFake);
     EXPECT_EQ(sequence_of(make(g)), 0x1234);
-    EXPECT_EQ(sequence_of(make(g)), 0x1235) << "no saved state: a fresh sequence each time";
+    EXPECT_EQ(sequence_of(make(g)), 0x1234) << "no saved state: one random sequence per node";
+    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
+    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
     setenv("TMP", dir_.c_str(), 1);
     write_state(kT - 5, kMac, 0x0777);
     EXPECT_EQ(sequence_of(make(g)), 0x0778);
