@@ -106,6 +106,7 @@ TEST(UuidProcess, TwoProcessesStartedTogetherDiffer) {
 // on its own generator (as a freshly started server process has): none of their UUIDs repeat.
 TEST(UuidProcess, ProcessesStartedTogetherSharingTheStateFileMakeNoDuplicates) {
     constexpr int kProcesses = 4, kEach = 20000;
+    ASSERT_NE(std::getenv("TMP"), nullptr) << "set by uuid_generator_test.cpp";
     const std::string saved_tmp = std::getenv("TMP");
     const std::string dir = saved_tmp + "/processes";
     ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
