@@ -134,11 +134,11 @@ void Generator::create_v1(Record& u, bool random) noexcept {
     unsigned char node[6];
     node_locked(node, random);
 
-    // Each node's sequence is claimed from the state file once per process (see uuid_state.cpp).
+    // Each node's sequence is claimed from the state file once per process (see uuid_state.cpp);
+    // until a claim succeeds, the node keeps one random sequence of this process's own.
     const int slot = random ? 1 : 0;
     store64(st_, ts);
     std::memcpy(st_ + 8, node, 6);
-    // Until a claim succeeds, the node keeps one random sequence of this process's own.
     bool saved = false;
     if (!claimed_[slot]) {
         if (const std::optional<uint16_t> claim = claim_sequence(st_, src_.random16)) {
