@@ -37,7 +37,7 @@ void mid(Writer& w, BlobIn b, int64_t start, int64_t len) noexcept {
     const std::size_t got = read_into(b.rec, buf, static_cast<std::size_t>(size));
     // What the blob did not deliver reads as NUL bytes.
     std::memset(buf + got, 0, static_cast<std::size_t>(size) + 1 - got);
-    buf[trimmed(buf, got)] = '\0';
+    buf[text_end(b.rec, buf, got, static_cast<std::size_t>(size))] = '\0';
     const int64_t pos = std::clamp<int64_t>(start, 0, size);
     const int64_t n = std::min(std::max<int64_t>(len, 0), size - pos);
     std::memmove(buf, buf + pos, static_cast<std::size_t>(n));
