@@ -7,6 +7,7 @@
 // stored: the trailing white space that the text drops stays in the buffer behind its NUL, and
 // a piece that starts inside it shows it.
 #include "blob_functions/blob_io.h"
+#include "string_functions/finder.h"
 #include "string_functions/intern.h"
 
 #include <algorithm>
@@ -78,12 +79,14 @@ std::optional<int32_t> line_count(BlobIn b) noexcept {
     return static_cast<int32_t>(lines);
 }
 
-// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0.
+// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0. The search is
+// linear (memmem): a first-byte scan with a compare at each candidate would take pattern length
+// times text length on a text of one repeated byte.
 std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
-    const std::size_t at = t->view.find(pattern);
-    return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
+    const std::size_t at = str::Finder(pattern, false).find(t->view, 0);
+    return at == str::Finder::npos ? -1 : static_cast<int32_t>(at);
 }
 
 // 1 when the texts are equal: trailing white space and anything behind a NUL do not count.

@@ -48,11 +48,17 @@ TEST(BlobSubstr, FirstByteOffset) {
         {{"hello ", "world"}, "world", 6}, {{"hello world"}, "xyz", -1}, {{"hello world"}, "", 0},
         {{"hello world"}, "World", -1},    {{"ab  "}, "b ", -1},          {{}, "", 0},
         {{}, "a", -1},                     {{"aaab"}, "aab", 1},
+        {{"abababc"}, "ababc", 2},         {{"ab", "ab", "abc"}, "bab", 1},
+        {{"x"}, "xx", -1},
     };
     for (auto& c : cases) {
         FakeBlob b(c.blob);
         EXPECT_EQ(*call<ISC_LONG>(blobsubstr, b.r(), c.pattern), c.want) << c.pattern;
     }
+    // A repeated byte and a pattern that almost matches everywhere.
+    FakeBlob run({std::string(1 << 20, 'a') + "b"});
+    const std::string near = std::string(1000, 'a') + "b";
+    EXPECT_EQ(*call<ISC_LONG>(blobsubstr, run.r(), near.c_str()), (1 << 20) - 1000);
 }
 
 TEST(BlobCompare, TextsUpToTheirNul) {
