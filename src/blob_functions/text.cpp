@@ -53,20 +53,48 @@ void right(Writer& w, BlobIn b, int32_t n) noexcept {
     mid(w, b, size - n, n);
 }
 
-bool separates_words(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
+// Counting runs over the text 16 bytes at a time, in GCC's vector types (one compare tests
+// 16 bytes): a byte loop with a branch per byte held a 10 MiB blob to a quarter of the speed
+// of reading it.
+using Block = unsigned char __attribute__((vector_size(16)));
 
-// Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word.
+Block load(const char* p) noexcept {
+    Block b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// The sum of lanes(p) (0xFF or 0 in each of 16 lanes) over the blocks of v from offset from
+// on, and of one(i) over the bytes left behind the last whole block.
+template <class Lanes, class One>
+uint32_t count_in_blocks(std::string_view v, std::size_t from, Lanes lanes, One one) noexcept {
+    uint32_t total = 0;
+    std::size_t i = from;
+    while (v.size() - i >= sizeof(Block)) {
+        Block sums{};
+        // A lane holds 255 before it would wrap.
+        for (int k = 0; k < 255 && v.size() - i >= sizeof(Block); ++k, i += sizeof(Block)) sums -= lanes(v.data() + i);
+        for (std::size_t k = 0; k < sizeof(Block); ++k) total += sums[k];
+    }
+    for (; i < v.size(); ++i) total += one(i);
+    return total;
+}
+
+bool separates_words(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
+Block separators(Block b) noexcept { return (Block)((b == ' ') | (b == '\t') | (b == '\n')); }
+
+// Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word. A word
+// starts at a word byte that opens the text or follows a separator.
 std::optional<int32_t> word_count(BlobIn b) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
-    uint32_t words = 0;
-    bool in_word = false;
-    for (char c : t->view) {
-        const bool word_byte = !separates_words(c);
-        if (word_byte && !in_word) ++words;
-        in_word = word_byte;
-    }
-    return static_cast<int32_t>(words);
+    const std::string_view v = t->view;
+    if (v.empty()) return 0;
+    const uint32_t first = separates_words(v[0]) ? 0 : 1;
+    const uint32_t after_separators = count_in_blocks(
+        v, 1, [](const char* p) { return Block(~separators(load(p)) & separators(load(p - 1))); },
+        [&](std::size_t i) { return separates_words(v[i - 1]) && !separates_words(v[i]) ? 1u : 0u; });
+    return static_cast<int32_t>(first + after_separators);
 }
 
 // LF bytes, plus one for a last line without one.
@@ -74,7 +102,9 @@ std::optional<int32_t> line_count(BlobIn b) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
     const std::string_view v = t->view;
-    auto lines = static_cast<uint32_t>(std::count(v.begin(), v.end(), '\n'));
+    uint32_t lines = count_in_blocks(
+        v, 0, [](const char* p) { return Block(load(p) == '\n'); },
+        [&](std::size_t i) { return v[i] == '\n' ? 1u : 0u; });
     if (!v.empty() && v.back() != '\n') ++lines;
     return static_cast<int32_t>(lines);
 }

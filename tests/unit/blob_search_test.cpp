@@ -1,6 +1,8 @@
 // Words, lines, search and comparison over the text in working memory, and cutting lines.
 #include "blob_fake.h"
 
+#include <cctype>
+
 extern "C" {
 ISC_LONG* blobwordcount(BLOBCALLBACK);
 ISC_LONG* bloblinecount(BLOBCALLBACK);
@@ -37,6 +39,38 @@ TEST(BlobLineCount, LfEndsALine) {
     EXPECT_EQ(count(bloblinecount, {"a"}), 1);
     EXPECT_EQ(count(bloblinecount, {"\n\nx"}), 3);
     EXPECT_EQ(count(bloblinecount, {std::string("a\n\0b\n", 5)}), 1);
+}
+
+// The counts taken byte by byte, as the rules say, for texts of every length around the
+// 16-byte blocks and the 255-block sums that the counting works in.
+TEST(BlobCounts, AgreeWithByteByByteCounting) {
+    const char alphabet[] = {' ', '\t', '\n', '\r', '\v', 'a', 'b', '\xe9'};
+    uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 70; ++n) lengths.push_back(n);
+    for (std::size_t n : {255u * 16 - 1, 255u * 16, 255u * 16 + 1, 2 * 255u * 16 + 37}) lengths.push_back(n);
+    for (std::size_t n : lengths) {
+        for (int round = 0; round < 5; ++round) {
+            std::string s(n, ' ');
+            // Mixtures, one long word, and a word and a line in every other byte (which fills
+            // the same lanes of every block, past what one sum holds).
+            for (std::size_t i = 0; i < n; ++i)
+                s[i] = round == 3 ? 'w' : round == 4 ? "a\n"[i % 2] : alphabet[next() % (round == 0 ? 8 : 3 + round)];
+            std::size_t end = s.size();
+            while (end > 0 && std::isspace(static_cast<unsigned char>(s[end - 1]))) --end;
+            const std::string text = s.substr(0, end);
+            int words = 0, lines = 0;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+                if (!sep(text[i]) && (i == 0 || sep(text[i - 1]))) ++words;
+                if (text[i] == '\n') ++lines;
+            }
+            if (!text.empty() && text.back() != '\n') ++lines;
+            EXPECT_EQ(count(blobwordcount, {s}), words) << n << " " << round;
+            EXPECT_EQ(count(bloblinecount, {s}), lines) << n << " " << round;
+        }
+    }
 }
 
 TEST(BlobSubstr, FirstByteOffset) {
