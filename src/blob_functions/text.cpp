@@ -97,14 +97,18 @@ std::optional<int32_t> word_count(BlobIn b) noexcept {
     return static_cast<int32_t>(first + after_separators);
 }
 
+uint32_t count_lf(std::string_view v) noexcept {
+    return count_in_blocks(
+        v, 0, [](const char* p) { return Block(load(p) == '\n'); },
+        [&](std::size_t i) { return v[i] == '\n' ? 1u : 0u; });
+}
+
 // LF bytes, plus one for a last line without one.
 std::optional<int32_t> line_count(BlobIn b) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
     const std::string_view v = t->view;
-    uint32_t lines = count_in_blocks(
-        v, 0, [](const char* p) { return Block(load(p) == '\n'); },
-        [&](std::size_t i) { return v[i] == '\n' ? 1u : 0u; });
+    uint32_t lines = count_lf(v);
     if (!v.empty() && v.back() != '\n') ++lines;
     return static_cast<int32_t>(lines);
 }
@@ -134,8 +138,18 @@ std::optional<HeldText> line(BlobIn b, int32_t n) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
     std::string_view rest = t->view;
+    uint32_t skip = n > 1 ? static_cast<uint32_t>(n) - 1 : 0;
+    // Pieces whose LFs all lie before the wanted line are counted, not stepped through line by
+    // line: short lines would cost a memchr call each.
+    constexpr std::size_t kPiece = 4096;
+    while (skip > 0 && rest.size() > kPiece) {
+        const uint32_t lfs = count_lf(rest.substr(0, kPiece));
+        if (lfs >= skip) break;
+        skip -= lfs;
+        rest.remove_prefix(kPiece);
+    }
     // Each step needs an LF, so the loop runs at most once per line of the text.
-    for (int32_t i = 1; i < n; ++i) {
+    for (; skip > 0; --skip) {
         const std::size_t lf = rest.find('\n');
         if (lf == std::string_view::npos) return HeldText{std::move(t->mem), rest.substr(rest.size())};
         rest.remove_prefix(lf + 1);

@@ -133,6 +133,21 @@ TEST(BlobLine, LinesFromOneWithoutTheirCrLf) {
     EXPECT_EQ(line({"x\n\n"}, 2), "");  // the trailing LFs are white space, gone
 }
 
+TEST(BlobLine, EveryLineOfAManyPageText) {
+    // Lines of 1 to 12 bytes with LF or CR LF ends, in 20 KiB of text: the wanted line lies
+    // anywhere against the pieces that are counted rather than stepped.
+    std::vector<std::string> lines;
+    std::string text;
+    for (int i = 0; text.size() < 20000; ++i) {
+        lines.push_back(std::string(1 + i % 12, static_cast<char>('a' + i % 26)));
+        text += lines.back() + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    text += "end";
+    lines.push_back("end");
+    for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(line({text}, static_cast<ISC_LONG>(k + 1)), lines[k]) << k;
+    EXPECT_EQ(line({text}, static_cast<ISC_LONG>(lines.size() + 1)), "");
+}
+
 TEST(BlobLine, LongLineKeepsItsFirst32767Bytes) {
     const std::string l = std::string(40000, 'w');
     EXPECT_EQ(line({"x\n", l, "\ny"}, 2), l.substr(0, 32767));
