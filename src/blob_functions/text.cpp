@@ -54,8 +54,8 @@ void right(Writer& w, BlobIn b, int32_t n) noexcept {
 }
 
 // Counting runs over the text 16 bytes at a time, in GCC's vector types (one compare tests
-// 16 bytes): a byte loop with a branch per byte held a 10 MiB blob to a quarter of the speed
-// of reading it.
+// 16 bytes): a byte loop with a branch per byte managed about 0.5 GB/s, several times slower
+// than reading the blob.
 using Block = unsigned char __attribute__((vector_size(16)));
 
 Block load(const char* p) noexcept {
