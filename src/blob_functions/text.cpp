@@ -73,7 +73,8 @@ uint32_t count_in_blocks(std::string_view v, std::size_t from, Lanes lanes, One 
     while (v.size() - i >= sizeof(Block)) {
         Block sums{};
         // A lane holds 255 before it would wrap.
-        for (int k = 0; k < 255 && v.size() - i >= sizeof(Block); ++k, i += sizeof(Block)) sums -= lanes(v.data() + i);
+        for (int k = 0; k < 255 && v.size() - i >= sizeof(Block); ++k, i += sizeof(Block))
+            sums -= lanes(v.data() + i);
         for (std::size_t k = 0; k < sizeof(Block); ++k) total += sums[k];
     }
     for (; i < v.size(); ++i) total += one(i);

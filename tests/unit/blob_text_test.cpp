@@ -49,7 +49,9 @@ TEST(BlobAsPchar, LongBlobKeepsItsFirst32767Bytes) {
 }
 
 // A long text as its length and its last bytes, so that a failure stays readable.
-std::string shape(const std::string& s) { return std::to_string(s.size()) + ":" + s.substr(s.size() - std::min<std::size_t>(s.size(), 4)); }
+std::string shape(const std::string& s) {
+    return std::to_string(s.size()) + ":" + s.substr(s.size() - std::min<std::size_t>(s.size(), 4));
+}
 
 TEST(BlobAsPchar, CutInsideTheTextKeepsItsWhiteSpace) {
     // The white space at the cut is trailing only if nothing but white space follows it.
