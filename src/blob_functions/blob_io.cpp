@@ -108,6 +108,32 @@ void copy(BLOBCALLBACK in, BLOBCALLBACK out, char* buf, std::size_t bufsize) noe
         });
 }
 
+std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept {
+    const std::size_t size = readable(b) ? stated_length(b) : 0;
+    const std::size_t bufsize = std::min(size, kMaxSegment);
+    Mem buf(bufsize > 0 ? static_cast<char*>(std::malloc(bufsize)) : nullptr);
+    if (bufsize > 0 && !buf) return std::nullopt;
+    // Behind a's bytes, b's text ends at once if a NUL follows them, or if nothing but white
+    // space follows (and a itself does not end in white space, which b would drop too).
+    enum class Seen { Same, Other, Nul, Text } seen = Seen::Same;
+    std::size_t done = 0;
+    pull(
+        b, size, [&](std::size_t) { return std::pair{buf.get(), bufsize}; },
+        [&](char* p, std::size_t n) {
+            std::size_t i = 0;
+            if (done < a.size()) {
+                i = std::min(n, a.size() - done);
+                if (std::memcmp(p, a.data() + done, i) != 0) seen = Seen::Other;
+            }
+            if (seen == Seen::Same && i < n && done + i == a.size() && p[i] == '\0') seen = Seen::Nul;
+            if (seen == Seen::Same && trimmed(p + i, n - i) != 0) seen = Seen::Text;
+            done += n;
+            return seen == Seen::Same;
+        });
+    if (seen != Seen::Same) return seen == Seen::Nul;
+    return done >= a.size() && trimmed(a.data(), a.size()) == a.size();
+}
+
 std::size_t copy_buffer_size(BLOBCALLBACK a, BLOBCALLBACK b) noexcept {
     std::size_t n = 0;
     if (readable(a)) n = stated_length(a);

@@ -56,6 +56,11 @@ struct Text {
 // nullopt only when the memory cannot be had.
 std::optional<Text> read_text(BLOBCALLBACK b) noexcept;
 
+// True when b's text equals a, a text without NUL bytes (read_text's view). b is read once,
+// through one buffer of a segment, and compared as it arrives: comparing two blobs holds only
+// one of them whole. nullopt only when that buffer cannot be had.
+std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept;
+
 // Hands n bytes to the output blob, in segments of at most kMaxSegment bytes; n == 0 is passed
 // on as one empty segment.
 void put(BLOBCALLBACK out, const char* p, std::size_t n) noexcept;

@@ -125,12 +125,13 @@ std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
 }
 
 // 1 when the texts are equal: trailing white space and anything behind a NUL do not count.
+// a's text is held whole, b's compared with it as it is read.
 std::optional<int32_t> compare(BlobIn a, BlobIn b) noexcept {
     std::optional<Text> ta = read_text(a.rec);
     if (!ta) return std::nullopt;
-    std::optional<Text> tb = read_text(b.rec);
-    if (!tb) return std::nullopt;
-    return ta->view == tb->view ? 1 : 0;
+    const std::optional<bool> equal = text_equals(ta->view, b.rec);
+    if (!equal) return std::nullopt;
+    return *equal ? 1 : 0;
 }
 
 // Line n, counted from 1 (n <= 1 is line 1), without its LF and a CR directly in front of it.

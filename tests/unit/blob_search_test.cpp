@@ -1,5 +1,6 @@
 // Words, lines, search and comparison over the text in working memory, and cutting lines.
 #include "blob_fake.h"
+#include "blob_functions/blob_io.h"
 
 #include <cctype>
 
@@ -109,6 +110,30 @@ TEST(BlobCompare, TextsUpToTheirNul) {
     for (auto& c : cases) {
         FakeBlob a(c.a), b(c.b);
         EXPECT_EQ(*call<ISC_LONG>(blobcompare, a.r(), b.r()), c.want);
+    }
+}
+
+// Equal exactly when the two texts, each read whole, are equal: for short blobs of text, white
+// space and NUL bytes in every arrangement and cut into segments at random.
+TEST(BlobCompare, AgreesWithTheWholeTexts) {
+    const char alphabet[] = {'a', 'b', ' ', '\n', '\0'};
+    uint32_t seed = 777;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    auto random_blob = [&] {
+        Segs segs(1 + next() % 3);
+        for (auto& s : segs)
+            for (uint32_t n = next() % 5; n > 0; --n) s += alphabet[next() % 5];
+        return segs;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const Segs a = random_blob();
+        // Often b is a with something appended or cut off, so that equal texts are common.
+        Segs b = round % 2 ? random_blob() : a;
+        if (round % 2 == 0 && round % 4) b.push_back(std::string(1, alphabet[next() % 5]));
+        FakeBlob ra(a), rb(b), wa(a), wb(b);
+        const auto ta = vexal::blob::read_text(wa.r()), tb = vexal::blob::read_text(wb.r());
+        const int want = ta->view == tb->view ? 1 : 0;
+        ASSERT_EQ(*call<ISC_LONG>(blobcompare, ra.r(), rb.r()), want) << round;
     }
 }
 
