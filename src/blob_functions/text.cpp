@@ -7,7 +7,7 @@
 // stored: the trailing white space that the text drops stays in the buffer behind its NUL, and
 // a piece that starts inside it shows it.
 #include "blob_functions/blob_io.h"
-#include "string_functions/finder.h"
+#include "string_functions/text.h"
 #include "string_functions/intern.h"
 
 #include <algorithm>
