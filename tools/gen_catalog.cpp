@@ -2,11 +2,18 @@
 //   src/vexal.map        the linker's export list
 //   sql/declare.sql      one DECLARE EXTERNAL FUNCTION per SQL function
 //   sql/drop.sql         the matching DROP EXTERNAL FUNCTION statements
+//   sql/upgrade.sql      declares what an existing database lacks, re-points the rest
 //   sql/examples.sql     every catalog example as a query (run by the tests)
 //   docs/functions.md    the function reference
+//   docs/overview.md     one page of names by family
+//   src/frame/entries.h  the C prototype of every entry point, checked against its definition
+//   udr/thunks.inc       the UDR module's table of the functions it serves
+//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
+#include "tools/gen_common.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,36 +24,6 @@
 using namespace vexal::catalog;
 
 namespace {
-
-std::vector<Section> sections() {
-    return {frame_section(), date_section(), number_section(), string_section(),
-            blob_section(),  uuid_section(), conv_section()};
-}
-
-bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape != Shape::Data; }
-
-std::vector<std::string> split_args(const std::string& args) {
-    std::vector<std::string> out;
-    std::string cur;
-    int depth = 0;
-    for (char c : args) {
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-        if (c == ',' && depth == 0) {
-            out.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    if (!cur.empty()) out.push_back(cur);
-    for (auto& a : out) {
-        std::size_t b = a.find_first_not_of(' ');
-        std::size_t e = a.find_last_not_of(' ');
-        a = b == std::string::npos ? "" : a.substr(b, e - b + 1);
-    }
-    return out;
-}
 
 std::string declaration(const Row& r) {
     std::ostringstream o;
@@ -67,6 +44,48 @@ std::string declaration(const Row& r) {
     }
     o << "  ENTRY_POINT '" << r.entry << "' MODULE_NAME 'vexal';\n";
     return o.str();
+}
+
+// An SQL string literal's body: quotes doubled.
+std::string quoted(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Declares the function when the database lacks it, else points it at this module's entry point.
+std::string upgrade_step(const Row& r) {
+    std::string decl = declaration(r);
+    decl.resize(decl.size() - 2);  // the semicolon and the newline
+    const std::string alter = "ALTER EXTERNAL FUNCTION " + sql_name(r) + " ENTRY_POINT '" + r.entry +
+                              "' MODULE_NAME 'vexal'";
+    std::ostringstream o;
+    o << "EXECUTE BLOCK AS BEGIN\n"
+      << "  IF (EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$function_name = '" << upper(sql_name(r))
+      << "')) THEN\n"
+      << "    EXECUTE STATEMENT '" << quoted(alter) << "';\n"
+      << "  ELSE\n"
+      << "    EXECUTE STATEMENT '" << quoted(decl) << "';\n"
+      << "END^\n";
+    return o.str();
+}
+
+// What SQL NULL does, from the result shape; the summary tells any further NULL answers.
+const char* null_rule(const Row& r) {
+    switch (r.shape) {
+    case Shape::ByValue: return "never NULL";
+    case Shape::NoFree: return "NULL exactly when its argument is";
+    case Shape::BlobResult: return "NULL blob in gives NULL";
+    default: return r.args[0] ? "NULL in gives NULL" : "never NULL";
+    }
 }
 
 std::string escape_md(const std::string& s) {
@@ -98,50 +117,72 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, drop, ex, doc;
+    std::ostringstream map, decl, drop, ex, ex_udr, doc, upgrade, overview;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
     drop << banner << "\n";
+    upgrade << banner << "-- Brings a database that holds an earlier vexal up to this one: declares the functions\n"
+            << "-- it lacks and points the existing ones at this module. Safe to run more than once.\n"
+            << "SET TERM ^;\n";
     ex << banner << "-- Every catalog example, one query a line, with the result it must give.\n"
        << "SET LIST ON;\n";
+    ex_udr << banner << "-- The catalog examples of the functions the UDR module serves.\n"
+           << "SET LIST ON;\n";
     doc << "# vexal function reference\n\n"
         << "Generated from the catalog by `tools/gen_catalog`; do not edit.\n\n"
         << "Every argument is declared with the `NULL` keyword: SQL NULL in gives SQL NULL out "
            "unless the summary says otherwise.\n";
 
+    overview << "# vexal functions by family\n\n"
+             << "Generated from the catalog by `tools/gen_catalog`; do not edit. Each function with its\n"
+             << "declaration, NULL behaviour and an example is in [functions.md](functions.md).\n";
     int count = 0;
     for (const Section& s : sections()) {
         bool heading = false;
+        int in_family = 0;
         for (const Row& r : s.rows) {
             map << "    " << r.entry << ";\n";
             if (!declared(r)) continue;
             ++count;
             decl << declaration(r) << "\n";
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
+            upgrade << upgrade_step(r);
             if (r.example && *r.example) {
-                ex << "-- expect: " << r.example_result << "\n"
-                   << "SELECT " << r.example << " AS r FROM rdb$database;\n";
+                std::ostringstream one;
+                one << "-- expect: " << r.example_result << "\n"
+                    << "SELECT " << r.example << " AS r FROM rdb$database;\n";
+                ex << one.str();
+                if (udr_covered(r)) ex_udr << one.str();
             }
             if (!heading) {
                 doc << "\n## " << s.family << "\n\n"
-                    << "| SQL name | arguments | result | what it does | example | gives |\n"
-                    << "|---|---|---|---|---|---|\n";
+                    << "| SQL name | arguments | result | SQL NULL | what it does | example | gives |\n"
+                    << "|---|---|---|---|---|---|---|\n";
+                overview << "\n## " << s.family << "\n\n";
                 heading = true;
             }
             doc << "| `" << sql_name(r) << "` | " << escape_md(r.args) << " | "
-                << escape_md(r.shape == Shape::BlobResult ? "BLOB" : r.result) << " | "
+                << escape_md(r.shape == Shape::BlobResult ? "BLOB" : r.result) << " | " << null_rule(r) << " | "
                 << escape_md(r.summary) << " | `" << escape_md(r.example ? r.example : "")
                 << "` | `" << escape_md(r.example_result ? r.example_result : "") << "` |\n";
+            overview << (in_family++ ? ", " : "") << "`" << sql_name(r) << "`";
         }
+        if (heading) overview << " (" << in_family << ")\n";
     }
     map << "  local:\n    *;\n};\n";
     decl << "COMMIT;\n";
+    upgrade << "SET TERM ;^\nCOMMIT;\n";
     drop << "COMMIT;\n";
 
     bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
-              write(root + "/sql/drop.sql", drop.str()) && write(root + "/sql/examples.sql", ex.str()) &&
-              write(root + "/docs/functions.md", doc.str());
+              write(root + "/sql/drop.sql", drop.str()) &&
+              write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
+              write(root + "/sql/examples_udr.sql", ex_udr.str()) &&
+              write(root + "/docs/functions.md", doc.str()) &&
+              write(root + "/docs/overview.md", overview.str()) &&
+              write(root + "/src/frame/entries.h", c_prototypes()) &&
+              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create());
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }

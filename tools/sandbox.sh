@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A private embedded Firebird: no daemon, no change to the machine's own configuration.
-#   tools/sandbox.sh root <root> <folder of vexal.so>   make (or refresh) the private root
+#   tools/sandbox.sh root <root> <folder of vexal.so>   make (or refresh) the private root; with
+#                   VEXAL_UDR_DIR set, its UDR engine loads modules (libvexal_udr.so) from there
 #   tools/sandbox.sh db <root> <database> <charset>       create a database with every function declared
 #   tools/sandbox.sh isql <root> <database> [isql args]   run isql-fb embedded on it
 set -euo pipefail
@@ -12,6 +13,18 @@ make_root() {
     udf=$(cd "$2" && pwd)
     mkdir -p "$root/intl" "$root/tmp"
     for x in plugins lib firebird.msg plugins.conf; do ln -sfn "$FB/$x" "$root/$x"; done
+    if [ -n "${VEXAL_UDR_DIR:-}" ]; then
+        rm -f "$root/plugins.conf"
+        cat > "$root/plugins.conf" <<CONF
+Plugin = UDR {
+	Module = \$(dir_plugins)/udr_engine
+	Config = UDR_config
+}
+Config = UDR_config {
+	path = $(cd "$VEXAL_UDR_DIR" && pwd)
+}
+CONF
+    fi
     # Through a symlinked intl only NONE, OCTETS, ASCII and UTF8 load: copy the files.
     cp -fL "$FB/intl/libfbintl.so" "$FB/intl/fbintl.conf" "$root/intl/"
     cat > "$root/firebird.conf" <<CONF

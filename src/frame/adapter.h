@@ -13,13 +13,16 @@
 //    which is allocated before the function runs;
 //  - a trailing BlobOut parameter is the output blob: the entry point hands that record back.
 // The buffer is allocated after every NULL decision; if the allocator fails the result is SQL
-// NULL. Nothing thrown leaves an entry point.
+// NULL. Nothing thrown leaves an entry point. Every entry point is declared in entries.h, which is
+// generated from the catalog: a definition whose C types differ from its SQL declaration fails
+// to compile.
 //
 // VEXAL_BY_VALUEn exports a function whose result goes back by value (never SQL NULL: a null
 // pointer that reaches it anyway yields a zero value).
 #pragma once
 
 #include "frame/codec.h"
+#include "frame/entries.h"
 #include "frame/types.h"
 #include "frame/writer.h"
 
@@ -322,7 +325,7 @@ private:
 
 #define VEXAL_P_(F, I) ::vexal::frame::ParamPtr<F, I> a##I
 #define VEXAL_DEF_(name, F, Call, Ret, params, args) \
-    VEXAL_EXPORT Ret name params noexcept { return ::vexal::frame::Call<F>::call args; }
+    VEXAL_EXPORT Ret name params { return ::vexal::frame::Call<F>::call args; }
 
 #define VEXAL_FUNCTION0(name, F) VEXAL_DEF_(name, F, Entry, ::vexal::frame::Result<F>, (), ())
 #define VEXAL_FUNCTION1(name, F) \

@@ -5,6 +5,8 @@
 #                   runs the file on a copy of that database and compares with test.out (or
 #                   test.<charset>.out where the answer depends on the character set)
 #   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+#   run.sh udr      <folder of libvexal_udr.so> <work dir> <charset>   the same examples, through the
+#                   functions created as UDR routines instead of UDF declarations
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 sandbox=$here/tools/sandbox.sh
@@ -36,12 +38,20 @@ run)
 examples)
     actual=$work/examples.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    # Pair each '-- expect:' line with the value isql printed for its query.
-    paste -d '\t' <(sed -n 's/^-- expect: //p' "$here/sql/examples.sql") \
-                  <(grep -E '^(R  |Statement failed)' "$actual" | sed -E 's/^R +//') \
-                  <(grep '^SELECT ' "$here/sql/examples.sql") |
-        awk -F '\t' '$1 != $2 { printf "example %s\n  expected: %s\n  got:      %s\n", $3, $1, $2; bad = 1 }
-                     END { exit bad }'
+    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
     ;;
-*) echo "usage: $0 setup|run|examples ..." >&2; exit 2 ;;
+udr)
+    root=$work/root-udr-$cs
+    db=$work/udr-$cs.fdb
+    mkdir -p "$work"
+    VEXAL_UDR_DIR=$lib "$sandbox" root "$root" "$lib"
+    rm -f "$db"
+    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
+        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" isql "$root" "$db" -b -i "$here/sql/create_udr.sql"
+    actual=$work/examples-udr.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/examples_udr.sql" > "$actual" 2>&1 || true
+    "$here/tests/sql/compare_examples.sh" "$here/sql/examples_udr.sql" "$actual"
+    ;;
+*) echo "usage: $0 setup|run|examples|udr ..." >&2; exit 2 ;;
 esac

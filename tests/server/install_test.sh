@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Install into folders of the test's own, start a real SuperServer on a loopback port that loads
+# the module from there, and through TCP: declare, run every catalog example, upgrade, see DROP
+# refused while a view depends on a function, drop everything, uninstall.
+#   install_test.sh <build dir>
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "$1" && pwd)
+work=$build/server-test
+rm -rf "$work"
+mkdir -p "$work"
+root=$work/root
+cleanup() { "$here/tests/server/superserver.sh" stop "$root"; }
+trap cleanup EXIT
+
+VEXAL_BUILD=$build "$here/vexal" install --udf-dir "$work/udf" --share-dir "$work/share" >/dev/null
+test -f "$work/udf/vexal.so" && test -f "$work/share/sql/declare.sql"
+
+# A free loopback port.
+port=
+for p in $(shuf -i 20000-40000 -n 20); do
+    if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
+done
+[ -n "$port" ]
+"$here/tests/server/superserver.sh" start "$root" "$work/udf" "$port"
+
+export ISC_USER=SYSDBA ISC_PASSWORD
+ISC_PASSWORD=$(cat "$root/password")
+db=127.0.0.1/$port:$work/test.fdb
+tcp() { isql-fb -q "$@" "$db"; }
+count() { echo "SET LIST ON; SELECT COUNT(*) AS n FROM rdb\$functions WHERE rdb\$module_name = 'vexal';" | tcp | awk '/^N /{print $2}'; }
+
+echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | isql-fb -q
+tcp -b -i "$work/share/sql/declare.sql"
+declared=$(grep -c '^DECLARE EXTERNAL FUNCTION' "$work/share/sql/declare.sql")
+[ "$(count)" = "$declared" ] || { echo "declared $(count) of $declared"; exit 1; }
+
+tcp -i "$here/sql/examples.sql" > "$work/examples.out" 2>&1 || true
+"$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$work/examples.out"
+
+# Upgrading a current database changes nothing; a database without vexal gets everything.
+tcp -b -i "$work/share/sql/upgrade.sql"
+[ "$(count)" = "$declared" ]
+
+# DROP is refused while something depends on a function.
+echo "CREATE VIEW v_days AS SELECT dtime(CURRENT_DATE) AS d FROM rdb\$database; COMMIT;" | tcp -b
+tcp -i "$work/share/sql/drop.sql" > "$work/drop.out" 2>&1 || true
+grep -q -i 'depend' "$work/drop.out" || { echo "DROP of a function in use was not refused"; cat "$work/drop.out"; exit 1; }
+echo "SET LIST ON; SELECT d > 0 AS ok FROM v_days;" | tcp | grep -q '<true>'
+echo "DROP VIEW v_days; COMMIT;" | tcp -b
+tcp -i "$work/share/sql/drop.sql" >/dev/null 2>&1 || true  # the ones the first run dropped are gone
+[ "$(count)" = 0 ] || { echo "$(count) functions left after drop.sql"; exit 1; }
+tcp -b -i "$work/share/sql/upgrade.sql"
+[ "$(count)" = "$declared" ]
+tcp -b -i "$work/share/sql/drop.sql"
+
+cleanup
+trap - EXIT
+VEXAL_BUILD=$build "$here/vexal" uninstall --udf-dir "$work/udf" --share-dir "$work/share" >/dev/null
+[ ! -e "$work/udf/vexal.so" ] && [ ! -e "$work/share" ]
+echo "installed, declared $declared functions through TCP, upgraded, dropped and uninstalled"

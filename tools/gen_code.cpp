@@ -1,0 +1,130 @@
+// C prototypes of the entry points, and the UDR module's function table, from the catalog's SQL
+// types.
+#include "tools/gen_common.h"
+
+#include <sstream>
+
+namespace vexal::catalog {
+
+namespace {
+
+// The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
+std::string base_type(const std::string& sql) {
+    for (const char* t : {"DOUBLE PRECISION", "CSTRING", "INTEGER", "SMALLINT", "TIMESTAMP", "DATE", "TIME", "BLOB"}) {
+        if (sql.rfind(t, 0) == 0) return t;
+    }
+    return "";
+}
+
+// The pointer an argument of this SQL type arrives as.
+std::string c_arg(const std::string& sql) {
+    const std::string t = base_type(sql);
+    if (t == "INTEGER") return "const ISC_LONG*";
+    if (t == "SMALLINT") return "const ISC_SHORT*";
+    if (t == "DOUBLE PRECISION") return "const double*";
+    if (t == "CSTRING") return "const char*";
+    if (t == "TIMESTAMP") return "const ISC_TIMESTAMP*";
+    if (t == "DATE") return "const ISC_DATE*";
+    if (t == "TIME") return "const ISC_TIME*";
+    if (t == "BLOB") return "BLOBCALLBACK";
+    return "";
+}
+
+// The result type of the entry point.
+std::string c_result(const Row& r) {
+    if (r.shape == Shape::BlobResult) return "BLOBCALLBACK";
+    const std::string t = base_type(r.result);
+    if (r.shape == Shape::ByValue) return t == "DOUBLE PRECISION" ? "double" : "ISC_LONG";
+    if (r.shape == Shape::NoFree) return "void*";
+    if (t == "INTEGER") return "ISC_LONG*";
+    if (t == "SMALLINT") return "short*";
+    if (t == "DOUBLE PRECISION") return "double*";
+    if (t == "CSTRING") return "char*";
+    if (t == "TIMESTAMP") return "ISC_TIMESTAMP*";
+    if (t == "DATE") return "ISC_DATE*";
+    if (t == "TIME") return "ISC_TIME*";
+    return "";
+}
+
+// Names the C library declares too: their prototypes would clash with its headers, and a
+// mismatch would show in the family's own unit tests anyway.
+bool libc_name(const std::string& entry) { return entry == "getrandom"; }
+
+// CSTRING(n) becomes VARCHAR(n), held to the longest VARCHAR of a one-byte character set.
+std::string udr_type(const std::string& sql) {
+    if (base_type(sql) != "CSTRING") return sql;
+    const std::size_t close = sql.find(')');
+    const long n = std::stol(sql.substr(8, close - 8));
+    return "VARCHAR(" + std::to_string(n < 32765 ? n : 32765) + sql.substr(close);
+}
+
+}  // namespace
+
+// The UDR module covers every function over plain values: not the blob functions.
+bool udr_covered(const Row& r) {
+    if (!declared(r) || r.shape == Shape::BlobResult) return false;
+    for (const std::string& a : split_args(r.args)) {
+        if (base_type(a) == "BLOB") return false;
+    }
+    return true;
+}
+
+std::string c_prototypes() {
+    std::ostringstream o;
+    o << "// Generated from the catalog by tools/gen_catalog; do not edit.\n"
+      << "// The C prototype of every entry point, from its SQL declaration. The frame includes it, so a\n"
+      << "// definition whose types differ from its declaration does not compile.\n"
+      << "#pragma once\n\n#include <ibase.h>\n\nextern \"C\" {\n";
+    for (const Section& s : sections()) {
+        for (const Row& r : s.rows) {
+            if (!declared(r) || libc_name(r.entry)) continue;
+            o << c_result(r) << " " << r.entry << "(";
+            const std::vector<std::string> args = split_args(r.args);
+            for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << c_arg(args[i]);
+            o << ");\n";
+        }
+    }
+    o << "}\n";
+    return o.str();
+}
+
+std::string udr_thunks() {
+    std::ostringstream o;
+    o << "// Generated from the catalog by tools/gen_catalog; do not edit.\n"
+      << "// VEXAL_UDR(entry, arguments, result, shape, call): one line per function the UDR module serves.\n";
+    for (const Section& s : sections()) {
+        for (const Row& r : s.rows) {
+            if (!udr_covered(r)) continue;
+            const std::vector<std::string> args = split_args(r.args);
+            o << "VEXAL_UDR(" << r.entry << ", \"" << r.args << "\", \"" << r.result << "\", "
+              << (r.shape == Shape::ByValue ? "by_value" : r.shape == Shape::NoFree ? "no_free" : "free_it") << ", "
+              << r.entry << "(";
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                o << (i ? ", " : "") << "static_cast<" << c_arg(args[i]) << ">(a[" << i << "])";
+            }
+            o << "))\n";
+        }
+    }
+    return o.str();
+}
+
+std::string udr_create() {
+    std::ostringstream o;
+    o << "-- Generated from the catalog by tools/gen_catalog; do not edit.\n"
+      << "-- The vexal functions as UDR routines of the module libvexal_udr.so (Firebird 3, 4 and 5).\n"
+      << "-- Not for a database that declares them as UDFs: the names are the same.\n\n";
+    for (const Section& s : sections()) {
+        for (const Row& r : s.rows) {
+            if (!udr_covered(r)) continue;
+            const std::vector<std::string> args = split_args(r.args);
+            o << "CREATE OR ALTER FUNCTION " << sql_name(r) << " (";
+            for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << "a" << i << " " << udr_type(args[i]);
+            o << ")\n  RETURNS " << udr_type(r.result) << "\n  EXTERNAL NAME 'vexal_udr!" << r.entry
+              << "' ENGINE UDR;\n";
+        }
+    }
+    o << "COMMIT;\n";
+    return o.str();
+}
+
+}  // namespace vexal::catalog
