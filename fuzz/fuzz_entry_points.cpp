@@ -2,8 +2,8 @@
 //
 // An input names a function (a 32-bit key; the nearest function by name hash takes it), a flag
 // byte (the allocator fails when its low four bits are all set) and then its arguments, each
-// decoded by its SQL type (see harness/args.cpp). The call runs as the server makes it, and the
-// rules of harness/checks.h are checked after it.
+// decoded by its SQL type (see harness/args.cpp and harness/run.h). The call runs as the server
+// makes it, and the rules of harness/checks.h are checked after it.
 //
 // Environment:
 //   VEXAL_FUZZ_ONLY=a,b,family     call only these functions or families
@@ -13,10 +13,8 @@
 //   VEXAL_FUZZ_VERBOSE=1           print every call with its arguments (for replaying a crash)
 //   VEXAL_FUZZ_CHARSET=0           skip the result character-set rules
 // Functions listed in fuzz/excluded.txt are not called (each line says why).
-#include "harness/args.h"
 #include "harness/checks.h"
-#include "harness/report.h"
-#include "harness/result_alloc.h"
+#include "harness/run.h"
 #include "harness/seeds.h"
 #include "harness/targets.h"
 
@@ -84,19 +82,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    Input in(data, size);
-    const Target& t = pick(targets, in.u32());
-    ++calls[&t - targets.data()];
-    const bool fail = (in.u8() & 0x0F) == 0x0F;
-    Args args;
-    args.decode(in, t);
-    const std::string described = args.describe();
-    set_context(t.name, &described);
-    if (verbose) std::fprintf(stderr, "vexal: %s%s\n%s", t.name.c_str(), fail ? " (allocator fails)" : "", described.c_str());
-    results::begin(fail);
-    const Outcome out = invoke(t, args);
-    check_call(t, args, out, fail);
-    results::release_all();
-    set_context("", nullptr);
+    ++calls[run_input(targets, data, size, verbose)];
     return 0;
 }

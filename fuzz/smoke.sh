@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The short fuzz run of the test command: fresh seeds for every function of the catalog, the
-# committed corpus and the reproducers of fuzz/regressions replayed, then fuzzing for
-# VEXAL_FUZZ_SECONDS (default 60). Fails on any finding and when a function was never called.
+# The short fuzz run of the test command: the harness's own test (it must catch deliberately
+# broken entry points), fresh seeds for every function of the catalog, the committed corpus and
+# the reproducers of fuzz/regressions replayed, then fuzzing for VEXAL_FUZZ_SECONDS (default
+# 60). Fails on any finding and when a function was never called.
 #   fuzz/smoke.sh [build folder]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,8 @@ seconds=${VEXAL_FUZZ_SECONDS:-60}
 work=$(dirname "$(dirname "$bin")")/fuzz-smoke
 rm -rf "$work"
 mkdir -p "$work/seeds" "$work/new" "$work/tmp"
+"$(dirname "$bin")/fuzz_selftest" --gtest_brief=1 >"$work/selftest.log" 2>&1 ||
+    { cat "$work/selftest.log"; echo "fuzz smoke: the harness's own test FAILED" >&2; exit 1; }
 VEXAL_FUZZ_WRITE_SEEDS="$work/seeds" "$bin"
 
 # The UUID generator writes its state file into TMP: keep it in the run's own folder.

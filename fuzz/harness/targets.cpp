@@ -80,9 +80,9 @@ bool parse_type(const std::string& text, SqlType* out) {
     r.length = std::strtol(t.c_str() + 8, &end, 10);
     if (end == nullptr || *end != ')' || r.length <= 0) return false;
     const std::string rest = trim(end + 1);
-    if (rest.empty()) {
-        r.bytes_per_char = 4;  // the database's default character set, UTF8 at most
-    } else {
+    // Without a character set the database's default holds: in a database of character set
+    // NONE, n characters are n bytes, and that is the limit that holds in every database.
+    if (!rest.empty()) {
         if (rest.rfind("CHARACTER SET ", 0) != 0) return false;
         const std::string cs = trim(rest.substr(14));
         r.ascii = cs == "ASCII";
@@ -106,56 +106,55 @@ uint32_t name_key(const std::string& name) {
     return h;
 }
 
+bool make_target(const catalog::Row& r, const std::string& family, void* fn, Target* out, std::string* error) {
+    Target t;
+    t.row = &r;
+    t.family = family;
+    t.name = r.entry;
+    t.fn = fn;
+    t.shape = r.shape;
+    t.nullable = !r.no_null_keyword;
+    t.key = name_key(t.name);
+    std::ostringstream err;
+    for (const std::string& a : split_args(r.args)) {
+        SqlType st;
+        if (!parse_type(a, &st)) err << t.name << ": unknown argument type '" << a << "'\n";
+        t.args.push_back(st);
+    }
+    if (r.shape == catalog::Shape::BlobResult) {
+        if (t.args.empty() || t.args.back().type != Type::Blob)
+            err << t.name << ": a blob result needs an output BLOB as its last argument\n";
+        t.result.type = Type::Blob;
+    } else if (!parse_type(r.result, &t.result)) {
+        err << t.name << ": unknown result type '" << r.result << "'\n";
+    }
+    if (t.args.size() > kMaxArgs) err << t.name << ": more than " << kMaxArgs << " arguments\n";
+    *error += err.str();
+    if (!err.str().empty()) return false;
+    *out = std::move(t);
+    return true;
+}
+
 std::vector<Target> load_targets(std::string* error) {
     std::vector<Target> out;
-    std::ostringstream err;
+    error->clear();
     for (const catalog::Section& s : all_sections()) {
         for (const catalog::Row& r : s.rows) {
             if (!declared(r)) continue;
+            void* fn = dlsym(RTLD_DEFAULT, r.entry);
+            if (fn == nullptr) *error += std::string(r.entry) + ": no such symbol in this program\n";
+            else if (!in_main_program(fn))
+                *error += std::string(r.entry) + ": the symbol found is not ours (another library's?)\n";
             Target t;
-            t.row = &r;
-            t.family = s.family;
-            t.name = r.entry;
-            t.shape = r.shape;
-            t.nullable = !r.no_null_keyword;
-            t.key = name_key(t.name);
-            bool ok = true;
-            for (const std::string& a : split_args(r.args)) {
-                SqlType st;
-                if (!parse_type(a, &st)) {
-                    err << t.name << ": unknown argument type '" << a << "'\n";
-                    ok = false;
-                }
-                t.args.push_back(st);
-            }
-            if (r.shape == catalog::Shape::BlobResult) {
-                if (t.args.empty() || t.args.back().type != Type::Blob) {
-                    err << t.name << ": a blob result needs an output BLOB as its last argument\n";
-                    ok = false;
-                }
-                t.result.type = Type::Blob;
-            } else if (!parse_type(r.result, &t.result)) {
-                err << t.name << ": unknown result type '" << r.result << "'\n";
-                ok = false;
-            }
-            if (t.args.size() > kMaxArgs) {
-                err << t.name << ": more than " << kMaxArgs << " arguments\n";
-                ok = false;
-            }
-            t.fn = dlsym(RTLD_DEFAULT, r.entry);
-            if (t.fn == nullptr) {
-                err << t.name << ": no such symbol in this program\n";
-                ok = false;
-            } else if (!in_main_program(t.fn)) {
-                err << t.name << ": the symbol found is not ours (another library's?)\n";
-                ok = false;
-            }
-            if (ok) out.push_back(std::move(t));
+            if (fn != nullptr && make_target(r, s.family, fn, &t, error)) out.push_back(std::move(t));
         }
     }
-    std::sort(out.begin(), out.end(), [](const Target& a, const Target& b) { return a.key < b.key; });
-    if (error) *error = err.str();
+    sort_by_key(out);
     return out;
+}
+
+void sort_by_key(std::vector<Target>& targets) {
+    std::sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.key < b.key; });
 }
 
 std::vector<Target> select_targets(std::vector<Target> all, const std::string& only,

@@ -45,6 +45,11 @@ bool parse_type(const std::string& text, SqlType* out);
 // The catalog's sections, in the generator's order.
 std::vector<catalog::Section> all_sections();
 
+// The target of one catalog row whose entry point is at `fn`; false (with the reasons appended
+// to *error) if the harness does not know one of its types.
+bool make_target(const catalog::Row& row, const std::string& family, void* fn, Target* out, std::string* error);
+void sort_by_key(std::vector<Target>& targets);
+
 // Every declared SQL function, sorted by key. Entry points are found with dlsym in this
 // program, which must be linked with --export-dynamic; a row whose symbol is missing, found in
 // another object (libc's getrandom, say) or of an unknown type is an error.
