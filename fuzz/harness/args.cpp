@@ -259,6 +259,24 @@ void Args::decode_one(Input& in, const SqlType& st, bool nullable, Arg& a) {
     }
 }
 
+Outcome invoke(const Target& t, const Args& args) {
+    Outcome o;
+    void* const* a = args.pointers();
+    const std::size_t n = args.count();
+    if (t.shape != catalog::Shape::ByValue) {
+        o.ptr = call_pointer(t.fn, a, n);
+        return o;
+    }
+    o.by_value = true;
+    switch (t.result.type) {
+    case Type::Double: o.value = call_double(t.fn, a, n); break;
+    case Type::Smallint: o.value = call_short(t.fn, a, n); break;
+    case Type::Bigint: o.value = static_cast<double>(call_bigint(t.fn, a, n)); break;
+    default: o.value = call_int(t.fn, a, n); break;
+    }
+    return o;
+}
+
 int Args::changed() const {
     for (std::size_t i = 0; i < args_.size(); ++i) {
         const Arg& a = args_[i];

@@ -69,6 +69,16 @@ private:
     void* ptrs_[kMaxArgs] = {};
 };
 
+// What an entry point returned: a pointer, or a value by value (read from the registers).
+struct Outcome {
+    void* ptr = nullptr;
+    bool by_value = false;
+    double value = 0;  // a by-value result
+};
+
+// Calls the entry point as the server would for its shape.
+Outcome invoke(const Target& t, const Args& args);
+
 // Writes inputs in the decoder's format.
 class Encoder {
 public:

@@ -51,24 +51,6 @@ void check_text(const Target& t, const char* text) {
 
 void set_charset_checks(bool on) { charset_checks = on; }
 
-Outcome invoke(const Target& t, const Args& args) {
-    Outcome o;
-    void* const* a = args.pointers();
-    const std::size_t n = args.count();
-    if (t.shape != catalog::Shape::ByValue) {
-        o.ptr = call_pointer(t.fn, a, n);
-        return o;
-    }
-    o.by_value = true;
-    switch (t.result.type) {
-    case Type::Double: (void)call_double(t.fn, a, n); break;
-    case Type::Smallint: (void)call_short(t.fn, a, n); break;
-    case Type::Bigint: (void)call_bigint(t.fn, a, n); break;
-    default: (void)call_int(t.fn, a, n); break;
-    }
-    return o;
-}
-
 void check_call(const Target& t, const Args& args, const Outcome& out, bool allocator_failed) {
     const std::vector<results::Buffer>& made = results::made();
     for (const results::Buffer& b : made)

@@ -13,15 +13,6 @@
 
 namespace vexal::fuzz {
 
-// What an entry point returned: a pointer, or a value by value (read from the registers).
-struct Outcome {
-    void* ptr = nullptr;
-    bool by_value = false;
-};
-
-// Calls the entry point as the server would for its shape.
-Outcome invoke(const Target& t, const Args& args);
-
 // Checks the rules above; reports a broken one through fatal().
 void check_call(const Target& t, const Args& args, const Outcome& out, bool allocator_failed);
 

@@ -1,0 +1,185 @@
+// Every SQL function of the catalog called from many threads at once, and the UUID generators'
+// uniqueness across threads and processes. Built twice: with ThreadSanitizer (threads_tsan),
+// where any unguarded shared state a function keeps is a reported race, and plain
+// (threads_plain) for the big uniqueness runs.
+//
+//   threads_xxx all [threads] [rounds]          every function, its seed arguments, `rounds` times
+//                                               per thread (default 16 threads, 2 rounds)
+//   threads_xxx unique N [threads] [processes]  N UUIDs of each generator made by `threads`
+//                                               threads in each of `processes` processes started
+//                                               together; none may repeat and each is well formed
+// VEXAL_ONLY=a,b,family limits the functions. The generators are the functions of the UUID
+// family without arguments that return text; the UUID state file goes to TMP, which the caller
+// sets.
+#include "harness/args.h"
+#include "harness/seeds.h"
+#include "harness/targets.h"
+#include "uuid_text.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace vexal::fuzz;
+
+namespace {
+
+std::vector<Target> targets;
+
+// One call from seed bytes (the five bytes in front name the function and the flags).
+Outcome call(const Target& t, const std::string& seed) {
+    Input in(reinterpret_cast<const uint8_t*>(seed.data()), seed.size());
+    in.u32();
+    in.u8();
+    Args args;
+    args.decode(in, t);
+    return invoke(t, args);
+}
+
+void release(const Target& t, const Outcome& o) {
+    if (t.shape == vexal::catalog::Shape::FreeIt) std::free(o.ptr);
+}
+
+int run_all(unsigned threads, unsigned rounds) {
+    std::vector<std::vector<std::string>> seeds;
+    for (const Target& t : targets) {
+        seeds.emplace_back();
+        for (const Seed& s : seeds_for(t))
+            if (s.name.find("-nomem") == std::string::npos) seeds.back().push_back(s.bytes);
+    }
+    std::atomic<bool> go{false};
+    std::atomic<unsigned long> made{0};
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < threads; ++k) {
+        pool.emplace_back([&, k] {
+            while (!go.load()) std::this_thread::yield();
+            unsigned long n = 0;
+            for (unsigned r = 0; r < rounds; ++r) {
+                for (std::size_t j = 0; j < targets.size(); ++j) {
+                    const std::size_t i = (j + k * 7) % targets.size();  // threads meet in different places
+                    for (const std::string& s : seeds[i]) {
+                        release(targets[i], call(targets[i], s));
+                        ++n;
+                    }
+                }
+            }
+            made += n;
+        });
+    }
+    go = true;
+    for (std::thread& t : pool) t.join();
+    std::printf("%lu calls of %zu functions from %u threads\n", made.load(), targets.size(), threads);
+    return 0;
+}
+
+// N UUIDs of one generator from `threads` threads, as fixed-size records.
+std::vector<UuidKey> generate(const Target& t, unsigned long n, unsigned threads, unsigned long* bad) {
+    std::vector<std::vector<UuidKey>> parts(threads);
+    std::atomic<unsigned long> wrong{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> pool;
+    const std::string seed = seeds_for(t).front().bytes;
+    for (unsigned k = 0; k < threads; ++k) {
+        pool.emplace_back([&, k] {
+            const unsigned long mine = n / threads + (k < n % threads ? 1 : 0);
+            parts[k].reserve(mine);
+            while (!go.load()) std::this_thread::yield();
+            for (unsigned long i = 0; i < mine; ++i) {
+                Outcome o = call(t, seed);
+                UuidKey key;
+                if (o.ptr == nullptr || !uuid_key(static_cast<const char*>(o.ptr), &key)) {
+                    if (wrong++ < 5) std::fprintf(stderr, "%s gave a malformed UUID: %s\n", t.name.c_str(),
+                                                  o.ptr ? static_cast<const char*>(o.ptr) : "<null>");
+                } else {
+                    parts[k].push_back(key);
+                }
+                release(t, o);
+            }
+        });
+    }
+    go = true;
+    for (std::thread& th : pool) th.join();
+    std::vector<UuidKey> all;
+    all.reserve(n);
+    for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    *bad += wrong;
+    return all;
+}
+
+int run_unique(unsigned long n, unsigned threads, unsigned processes) {
+    int failures = 0, generators = 0;
+    for (const Target& t : targets) {
+        if (!is_generator(t)) continue;
+        // Children start together: each waits on a pipe that the parent closes.
+        int gate[2];
+        if (pipe(gate) != 0) return 2;
+        std::vector<std::pair<pid_t, std::string>> kids;
+        for (unsigned p = 0; p < processes; ++p) {
+            char path[64];
+            std::snprintf(path, sizeof path, "%s/uuids.%u", std::getenv("TMP") ? std::getenv("TMP") : "/tmp", p);
+            pid_t pid = fork();
+            if (pid == 0) {
+                close(gate[1]);
+                char c;
+                (void)!read(gate[0], &c, 1);
+                unsigned long bad = 0;
+                std::vector<UuidKey> keys = generate(t, n / processes + (p < n % processes), threads, &bad);
+                FILE* f = std::fopen(path, "wb");
+                if (!f || std::fwrite(keys.data(), sizeof(UuidKey), keys.size(), f) != keys.size()) _exit(3);
+                std::fclose(f);
+                _exit(bad ? 1 : 0);
+            }
+            kids.emplace_back(pid, path);
+        }
+        close(gate[0]);
+        close(gate[1]);
+        std::vector<UuidKey> all;
+        bool ok = true;
+        for (auto& [pid, path] : kids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            FILE* f = std::fopen(path.c_str(), "rb");
+            UuidKey k;
+            while (f && std::fread(&k, sizeof k, 1, f) == 1) all.push_back(k);
+            if (f) std::fclose(f);
+            std::remove(path.c_str());
+        }
+        std::sort(all.begin(), all.end());
+        const std::size_t dups = all.size() - (std::unique(all.begin(), all.end()) - all.begin());
+        std::printf("%-16s %zu UUIDs from %u processes x %u threads: %zu repeated%s\n", t.name.c_str(), all.size(),
+                    processes, threads, dups, ok ? "" : ", malformed ones or a failed process");
+        if (dups != 0 || !ok || all.size() != n) ++failures;
+        ++generators;
+    }
+    if (generators == 0) {
+        std::printf("no UUID generator in the catalog\n");
+        return 77;
+    }
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    targets = select_targets(load_targets(&error), std::getenv("VEXAL_ONLY") ? std::getenv("VEXAL_ONLY") : "", "", &error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s", error.c_str());
+        return 2;
+    }
+    const std::string mode = argc > 1 ? argv[1] : "all";
+    auto arg = [&](int i, unsigned long d) { return argc > i ? std::strtoul(argv[i], nullptr, 10) : d; };
+    if (mode == "all") return run_all(arg(2, 16), arg(3, 2));
+    if (mode == "unique") return run_unique(arg(2, 100000), arg(3, 16), arg(4, 1));
+    std::fprintf(stderr, "usage: %s all [threads] [rounds] | unique N [threads] [processes]\n", argv[0]);
+    return 2;
+}
