@@ -253,6 +253,7 @@ void Args::decode_one(Input& in, const SqlType& st, bool nullable, Arg& a) {
             }
         }
         place(s.c_str(), s.size() + 1, a);
+        if (static_cast<long>(s.size()) > st.length * st.bytes_per_char) within_declared_ = false;
         break;
     }
     case Type::Blob: break;

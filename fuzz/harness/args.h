@@ -56,8 +56,11 @@ public:
     std::size_t count() const { return args_.size(); }
     void* const* pointers() const { return ptrs_; }
     const Arg& operator[](std::size_t i) const { return args_[i]; }
-    // The name of the first argument that the call changed, or -1.
+    // The index of the first argument that the call changed, or -1.
     int changed() const;
+    // True when every string fits its declared length: only then can the server send it, and
+    // only then must the result keep to its own declaration.
+    bool within_declared() const { return within_declared_; }
     std::string describe() const;
 
 private:
@@ -67,6 +70,7 @@ private:
     std::vector<Arg> args_;
     std::vector<void*> blocks_;
     void* ptrs_[kMaxArgs] = {};
+    bool within_declared_ = true;
 };
 
 // What an entry point returned: a pointer, or a value by value (read from the registers).

@@ -26,9 +26,10 @@ long bad_utf8(const unsigned char* s, std::size_t n) {
     return -1;
 }
 
-void check_text(const Target& t, const char* text) {
+void check_text(const Target& t, const Args& args, const char* text) {
     const void* nul = std::memchr(text, '\0', kResultSize);
     if (nul == nullptr) fatal("the text result has no terminator inside its %ld bytes", kResultSize);
+    if (!args.within_declared()) return;
     const std::size_t n = static_cast<const char*>(nul) - text;
     const long room = t.result.length * t.result.bytes_per_char;
     if (static_cast<long>(n) > room)
@@ -82,7 +83,7 @@ void check_call(const Target& t, const Args& args, const Outcome& out, bool allo
     if (allocator_failed) fatal("a result came back although the allocator failed");
     if (made.empty() || out.ptr != made[0].p)
         fatal("the result is not the buffer that ib_util_malloc gave this call");
-    if (t.result.type == Type::Cstring) check_text(t, static_cast<const char*>(out.ptr));
+    if (t.result.type == Type::Cstring) check_text(t, args, static_cast<const char*>(out.ptr));
 }
 
 }  // namespace vexal::fuzz
