@@ -8,7 +8,8 @@
 //   threads_xxx unique N [threads] [processes]  N UUIDs of each generator made by `threads`
 //                                               threads in each of `processes` processes started
 //                                               together; none may repeat and each is well formed
-// VEXAL_ONLY=a,b,family limits the functions. The generators are the functions of the UUID
+// VEXAL_ONLY=a,b,family limits the functions; VEXAL_LOCALE=name makes the process run in that
+// locale (setlocale), as a server may. The generators are the functions of the UUID
 // family without arguments that return text; the UUID state file goes to TMP, which the caller
 // sets.
 #include "harness/args.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +172,10 @@ int run_unique(unsigned long n, unsigned threads, unsigned processes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* loc = std::getenv("VEXAL_LOCALE"); loc && !std::setlocale(LC_ALL, loc)) {
+        std::fprintf(stderr, "no locale %s\n", loc);
+        return 2;
+    }
     std::string error;
     targets = select_targets(load_targets(&error), std::getenv("VEXAL_ONLY") ? std::getenv("VEXAL_ONLY") : "", "", &error);
     if (!error.empty()) {
