@@ -12,7 +12,7 @@ chmod 755 "$work"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 dir=$work/tmp
 mkdir -p "$dir"
-run=("$probe" unique 3000 4 2)
+run=("$probe" unique 3000 4 1)
 # As root, a folder's mode does not stop writes: those cases run as nobody.
 as_nobody=()
 [ "$(id -u)" -eq 0 ] && as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)

@@ -57,18 +57,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", error.c_str());
         return 2;
     }
-    std::map<std::string, std::vector<Call>> families;
-    for (const Target& t : targets)
-        for (const Seed& s : seeds_for(t))
-            if (s.name.find("-nomem") == std::string::npos) families[t.family].push_back({&t, s.bytes});
+    // The seeds of 40000-byte strings and 64 KB blob segments cost a thousand times the others:
+    // they take one call in 256, so that a million calls stay a matter of seconds.
+    std::map<std::string, std::vector<Call>> families, heavy;
+    for (const Target& t : targets) {
+        for (const Seed& s : seeds_for(t)) {
+            if (s.name.find("-nomem") != std::string::npos) continue;
+            const bool big = s.name.find("-low") != std::string::npos || s.name.find("-long") != std::string::npos;
+            (big ? heavy : families)[t.family].push_back({&t, s.bytes});
+        }
+    }
 
     int failures = 0;
     for (const auto& [family, calls] : families) {
         const unsigned long warm = per_family / 10;
         long before = 0;
+        const std::vector<Call>& big = heavy[family];
         for (unsigned long i = 0; i < per_family; ++i) {
             if (i == warm) before = rss_kb();
-            once(calls[i % calls.size()]);
+            if (i % 256 == 255 && !big.empty()) once(big[(i / 256) % big.size()]);
+            else once(calls[i % calls.size()]);
         }
         const long after = rss_kb();
         // A leak of even 16 bytes a call grows by megabytes over a million calls; the allocator's

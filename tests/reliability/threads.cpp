@@ -120,40 +120,52 @@ int run_unique(unsigned long n, unsigned threads, unsigned processes) {
     int failures = 0, generators = 0;
     for (const Target& t : targets) {
         if (!is_generator(t)) continue;
-        // Children start together: each waits on a pipe that the parent closes.
+        // Children start together: each waits on a pipe that the parent closes. Each sends its
+        // UUIDs back through a pipe of its own (TMP may be a folder nobody can write).
         int gate[2];
         if (pipe(gate) != 0) return 2;
-        std::vector<std::pair<pid_t, std::string>> kids;
+        std::vector<std::pair<pid_t, int>> kids;
         for (unsigned p = 0; p < processes; ++p) {
-            char path[64];
-            std::snprintf(path, sizeof path, "%s/uuids.%u", std::getenv("TMP") ? std::getenv("TMP") : "/tmp", p);
+            int back[2];
+            if (pipe(back) != 0) return 2;
             pid_t pid = fork();
             if (pid == 0) {
                 close(gate[1]);
+                close(back[0]);
                 char c;
                 (void)!read(gate[0], &c, 1);
                 unsigned long bad = 0;
                 std::vector<UuidKey> keys = generate(t, n / processes + (p < n % processes), threads, &bad);
-                FILE* f = std::fopen(path, "wb");
-                if (!f || std::fwrite(keys.data(), sizeof(UuidKey), keys.size(), f) != keys.size()) _exit(3);
-                std::fclose(f);
+                const char* q = reinterpret_cast<const char*>(keys.data());
+                std::size_t left = keys.size() * sizeof(UuidKey);
+                while (left > 0) {
+                    const ssize_t w = write(back[1], q, left);
+                    if (w <= 0) _exit(3);
+                    q += w;
+                    left -= static_cast<std::size_t>(w);
+                }
                 _exit(bad ? 1 : 0);
             }
-            kids.emplace_back(pid, path);
+            close(back[1]);
+            kids.emplace_back(pid, back[0]);
         }
         close(gate[0]);
         close(gate[1]);
         std::vector<UuidKey> all;
         bool ok = true;
-        for (auto& [pid, path] : kids) {
+        for (auto& [pid, fd] : kids) {
+            std::vector<char> bytes;
+            char buf[65536];
+            for (ssize_t r; (r = read(fd, buf, sizeof buf)) > 0;) bytes.insert(bytes.end(), buf, buf + r);
+            close(fd);
+            for (std::size_t i = 0; i + sizeof(UuidKey) <= bytes.size(); i += sizeof(UuidKey)) {
+                UuidKey k;
+                std::memcpy(k.data(), bytes.data() + i, sizeof k);
+                all.push_back(k);
+            }
             int status = 0;
             waitpid(pid, &status, 0);
             ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            FILE* f = std::fopen(path.c_str(), "rb");
-            UuidKey k;
-            while (f && std::fread(&k, sizeof k, 1, f) == 1) all.push_back(k);
-            if (f) std::fclose(f);
-            std::remove(path.c_str());
         }
         std::sort(all.begin(), all.end());
         const std::size_t dups = all.size() - (std::unique(all.begin(), all.end()) - all.begin());
