@@ -12,12 +12,14 @@
 //   VEXAL_FUZZ_STATS=file          at exit, write "calls name" per function there
 //   VEXAL_FUZZ_VERBOSE=1           print every call with its arguments (for replaying a crash)
 //   VEXAL_FUZZ_CHARSET=0           skip the result character-set rules
+//   VEXAL_FUZZ_LOCALE=name         run in that locale (setlocale), as a server process may
 // Functions listed in fuzz/excluded.txt are not called (each line says why).
 #include "harness/checks.h"
 #include "harness/run.h"
 #include "harness/seeds.h"
 #include "harness/targets.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +68,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(1);
     }
     calls.assign(targets.size(), 0);
+    if (*env("VEXAL_FUZZ_LOCALE") && !std::setlocale(LC_ALL, env("VEXAL_FUZZ_LOCALE"))) {
+        std::fprintf(stderr, "vexal: no locale %s\n", env("VEXAL_FUZZ_LOCALE"));
+        std::exit(1);
+    }
     verbose = std::strcmp(env("VEXAL_FUZZ_VERBOSE"), "1") == 0;
     set_charset_checks(std::strcmp(env("VEXAL_FUZZ_CHARSET"), "0") != 0);
     if (*env("VEXAL_FUZZ_LIST")) {

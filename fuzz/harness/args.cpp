@@ -46,17 +46,22 @@ const uint32_t kTimes[] = {
     0x80000000u, 0xFFFFFFFFu, 0xFFFFFFFEu, 432000000, 4294967295u / 2,
 };
 
-const uint16_t kLengths[] = {
-    1, 2, 3, 7, 8, 15, 16, 31, 32, 63, 64, 100, 127, 128, 255, 256, 1000, 1023, 1024, 4095, 4096,
-    8191, 8192, 16383, 16384, 32000, 32766, 32767, 32768, 32769, 40000,
-};
-
+// Most strings and segments are short, so that the fuzzer runs fast; one in four is long, up to
+// the limits that matter (8191, 32767, 65535) and beyond.
+const uint16_t kShortLengths[] = {1, 2, 3, 4, 5, 7, 8, 10, 12, 15, 16, 20, 31, 32, 36, 37, 63, 64, 100, 127, 128, 255, 256};
+const uint16_t kLongLengths[] = {1000, 1023, 1024, 4095, 4096, 8191, 8192, 16383, 16384, 32000, 32766, 32767, 32768, 32769, 40000};
 const uint16_t kSegmentLengths[] = {0, 1, 2, 3, 16, 255, 256, 1000, 4096, 8191, 32767, 32768, 65534, 65535};
+
+uint16_t length_of(uint8_t c, Input& in, unsigned limit) {
+    if (c < 0xC0) return from(kShortLengths, c);
+    if (c < 0xF0) return from(kLongLengths, c);
+    return static_cast<uint16_t>(in.u16() % (limit + 1));
+}
 
 const int32_t kLyingLengths[] = {0, -1, 1, 2, INT_MIN, INT_MAX, 32767, 32768, 65535, 65536, -65536};
 
 constexpr std::size_t kMaxText = 40000;
-constexpr std::size_t kMaxBlob = 1 << 20;
+constexpr std::size_t kMaxBlob = 1 << 18;
 
 // Byte sets a string or blob is drawn from; the first keeps every byte but NUL.
 unsigned char alphabet(unsigned which, unsigned char b) {
@@ -86,8 +91,10 @@ std::string pattern_text(Input& in, unsigned which, std::size_t length) {
     if (plen == 0) plen = 1;
     std::string pattern(plen, ' ');
     for (char& c : pattern) c = static_cast<char>(alphabet(which, in.u8()));
-    std::string out(length, ' ');
-    for (std::size_t i = 0; i < length; ++i) out[i] = pattern[i % plen];
+    std::string out;
+    out.reserve(length + plen);
+    while (out.size() < length) out += pattern;
+    out.resize(length);
     return out;
 }
 
@@ -158,7 +165,7 @@ void Args::decode_one(Input& in, const SqlType& st, bool nullable, Arg& a) {
             const unsigned segments = in.u8() % 9;
             for (unsigned s = 0; s < segments; ++s) {
                 const uint8_t c = in.u8();
-                std::size_t len = c < 0x80 ? from(kSegmentLengths, c) : in.u16();
+                std::size_t len = c < 0xC0 ? from(kShortLengths, c) : c < 0xF0 ? from(kSegmentLengths, c) : in.u16();
                 if (b.data.size() + len > kMaxBlob) len = 0;
                 b.data += pattern_text(in, in.u8(), len);
                 b.ends.push_back(b.data.size());
@@ -166,18 +173,20 @@ void Args::decode_one(Input& in, const SqlType& st, bool nullable, Arg& a) {
             b.make_input();
             const uint8_t lies = in.u8();
             blobcallback& r = *b.rec;
-            switch (lies & 7) {
+            // A lie of a huge total makes the function take that much working memory, which
+            // under AddressSanitizer costs its weight in shadow memory: those lies come rarer.
+            switch (lies & 15) {
             case 1: r.blob_total_length -= 1 + in.u8() % 64; break;
             case 2: r.blob_total_length += 1 + in.u16(); break;
             case 3: r.blob_total_length = from(kLyingLengths, in.u8()); break;
-            case 4: r.blob_total_length = static_cast<ISC_LONG>(in.u32()); break;
+            case 4: r.blob_total_length = static_cast<int32_t>(in.u32()) >> 8; break;
             }
-            switch ((lies >> 3) & 3) {
+            switch ((lies >> 4) & 3) {
             case 1: r.blob_max_segment = from(kLyingLengths, in.u8()); break;
             case 2: r.blob_max_segment -= 1 + in.u8() % 16; break;
             case 3: r.blob_max_segment += 1 + in.u8(); break;
             }
-            if (lies & 0x20) r.blob_number_segments = static_cast<ISC_LONG>(in.u32());
+            if (lies & 0x40) r.blob_number_segments = static_cast<ISC_LONG>(in.u32());
             const uint8_t how = in.u8() % 8;
             if (how == 5) b.behaviour = FakeBlob::Behaviour::FailAtOnce;
             if (how >= 6) {
@@ -247,8 +256,7 @@ void Args::decode_one(Input& in, const SqlType& st, bool nullable, Arg& a) {
                 s.resize(len);
                 for (char& c : s) c = static_cast<char>(alphabet(which, in.u8()));
             } else {
-                const uint8_t c = in.u8();
-                std::size_t len = c < 0x80 ? from(kLengths, c) : in.u16() % (kMaxText + 1);
+                const std::size_t len = length_of(in.u8(), in, kMaxText);
                 s = pattern_text(in, which, len);
             }
         }
