@@ -272,7 +272,9 @@ TEST_F(UuidTime, FreshUuidIsNow) {
         testing_alloc::release(t);
         const std::time_t made = timegm(&tm);
         EXPECT_GE(made, before - 1);
-        EXPECT_LE(made, std::time(nullptr));
+        // Ticks run up to a few milliseconds ahead of the clock after a burst of UUIDs (each is
+        // at least the last one plus one), which can carry into the next second.
+        EXPECT_LE(made, std::time(nullptr) + 1);
     }
 }
 
