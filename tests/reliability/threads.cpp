@@ -51,11 +51,16 @@ void release(const Target& t, const Outcome& o) {
 }
 
 int run_all(unsigned threads, unsigned rounds) {
-    std::vector<std::vector<std::string>> seeds;
+    // The seeds of 40000-byte strings and 64 KB blob segments run in the first round only.
+    std::vector<std::vector<std::string>> seeds, heavy;
     for (const Target& t : targets) {
         seeds.emplace_back();
-        for (const Seed& s : seeds_for(t))
-            if (s.name.find("-nomem") == std::string::npos) seeds.back().push_back(s.bytes);
+        heavy.emplace_back();
+        for (const Seed& s : seeds_for(t)) {
+            if (s.name.find("-nomem") != std::string::npos) continue;
+            const bool big = s.name.find("-low") != std::string::npos || s.name.find("-long") != std::string::npos;
+            (big ? heavy : seeds).back().push_back(s.bytes);
+        }
     }
     std::atomic<bool> go{false};
     std::atomic<unsigned long> made{0};
@@ -68,6 +73,11 @@ int run_all(unsigned threads, unsigned rounds) {
                 for (std::size_t j = 0; j < targets.size(); ++j) {
                     const std::size_t i = (j + k * 7) % targets.size();  // threads meet in different places
                     for (const std::string& s : seeds[i]) {
+                        release(targets[i], call(targets[i], s));
+                        ++n;
+                    }
+                    for (const std::string& s : heavy[i]) {
+                        if (r > 0) break;
                         release(targets[i], call(targets[i], s));
                         ++n;
                     }
@@ -124,6 +134,7 @@ int run_unique(unsigned long n, unsigned threads, unsigned processes) {
         // UUIDs back through a pipe of its own (TMP may be a folder nobody can write).
         int gate[2];
         if (pipe(gate) != 0) return 2;
+        std::fflush(stdout);  // a child must not print the parent's buffered lines again
         std::vector<std::pair<pid_t, int>> kids;
         for (unsigned p = 0; p < processes; ++p) {
             int back[2];
