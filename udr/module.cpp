@@ -49,7 +49,7 @@ Outcome outcome(R r) {
 }
 
 #define VEXAL_UDR(entry, args, result, kind, call) \
-    {#entry, args, result, Kind::kind, [](const void* const* a) { return outcome(call); }},
+    {#entry, args, result, Kind::kind, []([[maybe_unused]] const void* const* a) { return outcome(call); }},
 const Function kFunctions[] = {
 #include "udr/thunks.inc"
 };

@@ -9,10 +9,10 @@ namespace vexal::blob {
 namespace {
 
 // The one read loop. place(done) names where the next segment goes and how much room it has
-// (never 0 while done < limit); take(ptr, got) sees each delivery. A callback that reports more
-// than it was offered is believed only up to the offer. Empty segments are real (a zero-length
-// put makes one) but no honest blob has more of them than segments, which bounds a callback that
-// answers "one more, empty" for ever.
+// (never 0 while done < limit); take(ptr, got) sees each delivery and says whether to read on.
+// A callback that reports more than it was offered is believed only up to the offer. Empty
+// segments are real (a zero-length put makes one) but no honest blob has more of them than
+// segments, which bounds a callback that answers "one more, empty" for ever.
 template <class Place, class Take>
 std::size_t pull(BLOBCALLBACK b, std::size_t limit, Place place, Take take) noexcept {
     if (!readable(b)) return 0;
@@ -26,8 +26,8 @@ std::size_t pull(BLOBCALLBACK b, std::size_t limit, Place place, Take take) noex
         if (b->blob_get_segment(b->blob_handle, reinterpret_cast<ISC_UCHAR*>(dst), offer, &got) == 0) break;
         if (got > offer) got = offer;
         if (got == 0 && ++empties > empties_allowed) break;
-        take(dst, got);
         done += got;
+        if (!take(dst, got)) break;
     }
     return done;
 }
@@ -47,7 +47,7 @@ std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
     const std::size_t limit = std::min(cap, stated_length(b));
     return pull(
         b, limit, [&](std::size_t done) { return std::pair{dst + done, limit - done}; },
-        [](char*, std::size_t) {});
+        [](char*, std::size_t) { return true; });
 }
 
 std::size_t trimmed(const char* p, std::size_t n) noexcept {
@@ -55,8 +55,22 @@ std::size_t trimmed(const char* p, std::size_t n) noexcept {
     return n;
 }
 
+std::size_t text_end(BLOBCALLBACK b, const char* p, std::size_t got, std::size_t cap) noexcept {
+    const std::size_t n = trimmed(p, got);
+    const std::size_t size = stated_length(b);
+    if (n == got || got < cap || size <= cap) return n;
+    // The white space at the cut is trailing only if nothing but white space follows it. The
+    // rest goes through a small buffer, and only until its first other byte.
+    char rest[4096];
+    bool text = false;
+    pull(
+        b, size - got, [&](std::size_t) { return std::pair{rest, sizeof rest}; },
+        [&](char* q, std::size_t k) { return !(text = trimmed(q, k) != 0); });
+    return text ? got : n;
+}
+
 std::size_t read_text_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
-    const std::size_t n = trimmed(dst, read_into(b, dst, cap));
+    const std::size_t n = text_end(b, dst, read_into(b, dst, cap), cap);
     dst[n] = '\0';
     return n;
 }
@@ -88,7 +102,36 @@ void copy(BLOBCALLBACK in, BLOBCALLBACK out, char* buf, std::size_t bufsize) noe
     if (bufsize == 0) return;
     pull(
         in, stated_length(in), [&](std::size_t) { return std::pair{buf, bufsize}; },
-        [&](char* p, std::size_t got) { put(out, p, got); });
+        [&](char* p, std::size_t got) {
+            put(out, p, got);
+            return true;
+        });
+}
+
+std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept {
+    const std::size_t size = readable(b) ? stated_length(b) : 0;
+    const std::size_t bufsize = std::min(size, kMaxSegment);
+    Mem buf(bufsize > 0 ? static_cast<char*>(std::malloc(bufsize)) : nullptr);
+    if (bufsize > 0 && !buf) return std::nullopt;
+    // Behind a's bytes, b's text ends at once if a NUL follows them, or if nothing but white
+    // space follows (and a itself does not end in white space, which b would drop too).
+    enum class Seen { Same, Other, Nul, Text } seen = Seen::Same;
+    std::size_t done = 0;
+    pull(
+        b, size, [&](std::size_t) { return std::pair{buf.get(), bufsize}; },
+        [&](char* p, std::size_t n) {
+            std::size_t i = 0;
+            if (done < a.size()) {
+                i = std::min(n, a.size() - done);
+                if (std::memcmp(p, a.data() + done, i) != 0) seen = Seen::Other;
+            }
+            if (seen == Seen::Same && i < n && done + i == a.size() && p[i] == '\0') seen = Seen::Nul;
+            if (seen == Seen::Same && trimmed(p + i, n - i) != 0) seen = Seen::Text;
+            done += n;
+            return seen == Seen::Same;
+        });
+    if (seen != Seen::Same) return seen == Seen::Nul;
+    return done >= a.size() && trimmed(a.data(), a.size()) == a.size();
 }
 
 std::size_t copy_buffer_size(BLOBCALLBACK a, BLOBCALLBACK b) noexcept {

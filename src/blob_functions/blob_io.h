@@ -38,6 +38,11 @@ std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
 // The end of p[0, n) less its trailing white space (isspace, in the process locale).
 std::size_t trimmed(const char* p, std::size_t n) noexcept;
 
+// The end of the blob's text among its first got bytes, read into p by read_into with room cap:
+// got less its trailing white space, or got itself when the blob is longer than cap and goes on
+// with more than white space (then the white space at the cut is text, not trailing).
+std::size_t text_end(BLOBCALLBACK b, const char* p, std::size_t got, std::size_t cap) noexcept;
+
 // Reads the blob into dst (capacity cap + 1), drops its trailing white space and writes the NUL
 // there; the white space stays behind the NUL. Returns the length in front of the NUL.
 std::size_t read_text_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
@@ -50,6 +55,11 @@ struct Text {
 // The text of a blob in working memory of stated length + 1 bytes; a NULL blob gives "".
 // nullopt only when the memory cannot be had.
 std::optional<Text> read_text(BLOBCALLBACK b) noexcept;
+
+// True when b's text equals a, a text without NUL bytes (read_text's view). b is read once,
+// through one buffer of a segment, and compared as it arrives: comparing two blobs holds only
+// one of them whole. nullopt only when that buffer cannot be had.
+std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept;
 
 // Hands n bytes to the output blob, in segments of at most kMaxSegment bytes; n == 0 is passed
 // on as one empty segment.

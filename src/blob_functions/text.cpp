@@ -7,6 +7,7 @@
 // stored: the trailing white space that the text drops stays in the buffer behind its NUL, and
 // a piece that starts inside it shows it.
 #include "blob_functions/blob_io.h"
+#include "string_functions/text.h"
 #include "string_functions/intern.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void mid(Writer& w, BlobIn b, int64_t start, int64_t len) noexcept {
     const std::size_t got = read_into(b.rec, buf, static_cast<std::size_t>(size));
     // What the blob did not deliver reads as NUL bytes.
     std::memset(buf + got, 0, static_cast<std::size_t>(size) + 1 - got);
-    buf[trimmed(buf, got)] = '\0';
+    buf[text_end(b.rec, buf, got, static_cast<std::size_t>(size))] = '\0';
     const int64_t pos = std::clamp<int64_t>(start, 0, size);
     const int64_t n = std::min(std::max<int64_t>(len, 0), size - pos);
     std::memmove(buf, buf + pos, static_cast<std::size_t>(n));
@@ -52,20 +53,55 @@ void right(Writer& w, BlobIn b, int32_t n) noexcept {
     mid(w, b, size - n, n);
 }
 
-bool separates_words(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
+// Counting runs over the text 16 bytes at a time, in GCC's vector types (one compare tests
+// 16 bytes): a byte loop with a branch per byte managed about 0.5 GB/s, several times slower
+// than reading the blob.
+using Block = unsigned char __attribute__((vector_size(16)));
 
-// Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word.
+Block load(const char* p) noexcept {
+    Block b;
+    std::memcpy(&b, p, sizeof b);
+    return b;
+}
+
+// The sum of lanes(p) (0xFF or 0 in each of 16 lanes) over the blocks of v from offset from
+// on, and of one(i) over the bytes left behind the last whole block.
+template <class Lanes, class One>
+uint32_t count_in_blocks(std::string_view v, std::size_t from, Lanes lanes, One one) noexcept {
+    uint32_t total = 0;
+    std::size_t i = from;
+    while (v.size() - i >= sizeof(Block)) {
+        Block sums{};
+        // A lane holds 255 before it would wrap.
+        for (int k = 0; k < 255 && v.size() - i >= sizeof(Block); ++k, i += sizeof(Block))
+            sums -= lanes(v.data() + i);
+        for (std::size_t k = 0; k < sizeof(Block); ++k) total += sums[k];
+    }
+    for (; i < v.size(); ++i) total += one(i);
+    return total;
+}
+
+bool separates_words(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
+Block separators(Block b) noexcept { return (Block)((b == ' ') | (b == '\t') | (b == '\n')); }
+
+// Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word. A word
+// starts at a word byte that opens the text or follows a separator.
 std::optional<int32_t> word_count(BlobIn b) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
-    uint32_t words = 0;
-    bool in_word = false;
-    for (char c : t->view) {
-        const bool word_byte = !separates_words(c);
-        if (word_byte && !in_word) ++words;
-        in_word = word_byte;
-    }
-    return static_cast<int32_t>(words);
+    const std::string_view v = t->view;
+    if (v.empty()) return 0;
+    const uint32_t first = separates_words(v[0]) ? 0 : 1;
+    const uint32_t after_separators = count_in_blocks(
+        v, 1, [](const char* p) { return Block(~separators(load(p)) & separators(load(p - 1))); },
+        [&](std::size_t i) { return separates_words(v[i - 1]) && !separates_words(v[i]) ? 1u : 0u; });
+    return static_cast<int32_t>(first + after_separators);
+}
+
+uint32_t count_lf(std::string_view v) noexcept {
+    return count_in_blocks(
+        v, 0, [](const char* p) { return Block(load(p) == '\n'); },
+        [&](std::size_t i) { return v[i] == '\n' ? 1u : 0u; });
 }
 
 // LF bytes, plus one for a last line without one.
@@ -73,26 +109,29 @@ std::optional<int32_t> line_count(BlobIn b) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
     const std::string_view v = t->view;
-    auto lines = static_cast<uint32_t>(std::count(v.begin(), v.end(), '\n'));
+    uint32_t lines = count_lf(v);
     if (!v.empty() && v.back() != '\n') ++lines;
     return static_cast<int32_t>(lines);
 }
 
-// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0.
+// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0. The search is
+// linear (memmem): a first-byte scan with a compare at each candidate would take pattern length
+// times text length on a text of one repeated byte.
 std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
-    const std::size_t at = t->view.find(pattern);
-    return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
+    const std::size_t at = str::Finder(pattern, false).find(t->view, 0);
+    return at == str::Finder::npos ? -1 : static_cast<int32_t>(at);
 }
 
 // 1 when the texts are equal: trailing white space and anything behind a NUL do not count.
+// a's text is held whole, b's compared with it as it is read.
 std::optional<int32_t> compare(BlobIn a, BlobIn b) noexcept {
     std::optional<Text> ta = read_text(a.rec);
     if (!ta) return std::nullopt;
-    std::optional<Text> tb = read_text(b.rec);
-    if (!tb) return std::nullopt;
-    return ta->view == tb->view ? 1 : 0;
+    const std::optional<bool> equal = text_equals(ta->view, b.rec);
+    if (!equal) return std::nullopt;
+    return *equal ? 1 : 0;
 }
 
 // Line n, counted from 1 (n <= 1 is line 1), without its LF and a CR directly in front of it.
@@ -101,8 +140,18 @@ std::optional<HeldText> line(BlobIn b, int32_t n) noexcept {
     std::optional<Text> t = read_text(b.rec);
     if (!t) return std::nullopt;
     std::string_view rest = t->view;
+    uint32_t skip = n > 1 ? static_cast<uint32_t>(n) - 1 : 0;
+    // Pieces whose LFs all lie before the wanted line are counted, not stepped through line by
+    // line: short lines would cost a memchr call each.
+    constexpr std::size_t kPiece = 4096;
+    while (skip > 0 && rest.size() > kPiece) {
+        const uint32_t lfs = count_lf(rest.substr(0, kPiece));
+        if (lfs >= skip) break;
+        skip -= lfs;
+        rest.remove_prefix(kPiece);
+    }
     // Each step needs an LF, so the loop runs at most once per line of the text.
-    for (int32_t i = 1; i < n; ++i) {
+    for (; skip > 0; --skip) {
         const std::size_t lf = rest.find('\n');
         if (lf == std::string_view::npos) return HeldText{std::move(t->mem), rest.substr(rest.size())};
         rest.remove_prefix(lf + 1);

@@ -215,7 +215,7 @@ constexpr Row kRows[] = {
      "subperiod('00:00:10', '00:01:00')", "-00:00:50"},
 
     // Names, formatting and parsing
-    {"cmonthlonglang", TSL, NAME, F, "the month's name in a language ('uk'/'us', 'de', 'fr', 'it', 'es'), else '???'",
+    {"cmonthlonglang", TSL, NAME, F, "the month's name in a language ('uk'/'us', 'de', 'fr', 'it', 'es'), else '?\?\?'",
      "cmonthlonglang(TIMESTAMP '2007-03-09 00:00:00', 'IT')", "Marzo"},
     {"cmonthshortlang", TSL, NAME, F, "the month's name in a language, three letters",
      "cmonthshortlang(TIMESTAMP '2007-06-09 00:00:00', 'fr')", "Jun"},
@@ -223,7 +223,7 @@ constexpr Row kRows[] = {
      "September"},
     {"cmonthshort", TS, NAME, F, "the month's English name, three letters",
      "cmonthshort(TIMESTAMP '2007-09-09 00:00:00')", "Sep"},
-    {"cdowlonglang", TSL, NAME, F, "the weekday's name in a language, else '???'",
+    {"cdowlonglang", TSL, NAME, F, "the weekday's name in a language, else '?\?\?'",
      "cdowlonglang(TIMESTAMP '2007-02-09 00:00:00', 'de')", "Freitag"},
     {"cdowshortlang", TSL, NAME, F, "the weekday's name in a language, three letters",
      "cdowshortlang(TIMESTAMP '2007-02-09 00:00:00', 'es')", "Vie"},

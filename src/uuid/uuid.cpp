@@ -16,11 +16,6 @@ constexpr uint16_t kUuidsPerTick = 1024;
 // The state file is rewritten at most once in this many timestamp units (ten seconds).
 constexpr uint64_t kSaveInterval = 100000000;
 
-uint64_t load64(const unsigned char* p) noexcept {
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
-}
 void store64(unsigned char* p, uint64_t v) noexcept {
     for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
@@ -48,7 +43,15 @@ private:
     pthread_mutex_t& m_;
 };
 
-Generator& process_generator() noexcept { return g_process; }
+Generator& process_generator() noexcept {
+    static pthread_once_t once = PTHREAD_ONCE_INIT;
+    // The C library forgets these handlers when the module is unloaded.
+    pthread_once(&once, [] {
+        pthread_atfork([] { g_process.before_fork(); }, [] { g_process.after_fork_in_parent(); },
+                       [] { g_process.after_fork_in_child(); });
+    });
+    return g_process;
+}
 
 uint16_t true_random() noexcept {
     uint16_t v;
@@ -131,12 +134,22 @@ void Generator::create_v1(Record& u, bool random) noexcept {
     unsigned char node[6];
     node_locked(node, random);
 
-    // The saved state is read once; until a read succeeds every UUID starts a fresh sequence.
-    if (!st_read_ && read_state(st_) >= 0) st_read_ = true;
-    uint16_t cs;
-    if (!st_read_ || std::memcmp(node, st_ + 8, 6) != 0) cs = src_.random16();
-    else if (ts < load64(st_)) cs = static_cast<uint16_t>((st_[14] | (st_[15] << 8)) + 1);
-    else cs = static_cast<uint16_t>(st_[14] | (st_[15] << 8));
+    // Each node's sequence is claimed from the state file once per process (see uuid_state.cpp);
+    // until a claim succeeds, the node keeps one random sequence of this process's own.
+    const int slot = random ? 1 : 0;
+    store64(st_, ts);
+    std::memcpy(st_ + 8, node, 6);
+    bool saved = false;
+    if (!claimed_[slot]) {
+        if (const std::optional<uint16_t> claim = claim_sequence(st_, src_.random16)) {
+            sequence_[slot] = *claim;
+            claimed_[slot] = drawn_[slot] = saved = true;
+        } else if (!drawn_[slot]) {
+            sequence_[slot] = src_.random16();
+            drawn_[slot] = true;
+        }
+    }
+    const uint16_t cs = sequence_[slot];
 
     u.time_low = static_cast<uint32_t>(ts);
     u.time_mid = static_cast<uint16_t>(ts >> 32);
@@ -145,16 +158,13 @@ void Generator::create_v1(Record& u, bool random) noexcept {
     u.clock_seq_hi_and_reserved = static_cast<uint8_t>(((cs & 0x3F00) >> 8) | 0x80);
     std::memcpy(u.node, node, 6);
 
-    if (!saved_once_) {
-        next_save_ = ts;
-        saved_once_ = true;
-    }
-    store64(st_, ts);
-    std::memcpy(st_ + 8, node, 6);
     st_[14] = static_cast<unsigned char>(cs);
     st_[15] = static_cast<unsigned char>(cs >> 8);
-    if (ts >= next_save_) {
-        (void)write_state(st_);
+    // Saved at the first UUID of the process, then at most once in ten seconds; a claim is a save.
+    const bool due = !saved_once_ || ts >= next_save_;
+    if (due && !saved) (void)save_state(st_);
+    if (due || saved) {
+        saved_once_ = true;
         next_save_ = ts + kSaveInterval;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <pthread.h>
 
 namespace vexal::uuid {
@@ -45,6 +46,15 @@ public:
     void create_v1(Record& u, bool random_node) noexcept;
     void node(unsigned char out[6], bool random_node) noexcept;
 
+    // Around fork(): the state is copied whole, and the child claims clock sequences of its own
+    // (with its parent's it would make its parent's UUIDs).
+    void before_fork() noexcept { pthread_mutex_lock(&mutex_); }
+    void after_fork_in_parent() noexcept { pthread_mutex_unlock(&mutex_); }
+    void after_fork_in_child() noexcept {
+        claimed_[0] = claimed_[1] = drawn_[0] = drawn_[1] = false;
+        pthread_mutex_unlock(&mutex_);
+    }
+
 private:
     class Lock;
     uint64_t next_timestamp() noexcept;
@@ -66,14 +76,19 @@ private:
     bool rand_inited_ = false;
     unsigned char real_node_[6] = {};
     bool real_inited_ = false;
-    // The saved state, byte for byte as in the state file: timestamp, node, clock sequence.
+    // The clock sequence of the real node [0] and of the random node [1]: claimed from the state
+    // file, or drawn at random while no claim has succeeded.
+    uint16_t sequence_[2] = {};
+    bool claimed_[2] = {};
+    bool drawn_[2] = {};
+    // The last UUID's state, byte for byte as in the state file: timestamp, node, clock sequence.
     unsigned char st_[16] = {};
-    bool st_read_ = false;
     bool saved_once_ = false;
     uint64_t next_save_ = 0;
 };
 
-// The generator of this process, on the system's clock, eth0 and kernel randomness.
+// The generator of this process, on the system's clock, eth0 and kernel randomness; a child forked
+// from the process starts its own clock sequences.
 Generator& process_generator() noexcept;
 
 // A 16-bit value from the kernel's random source.
@@ -84,11 +99,14 @@ void create_v4(Record& u) noexcept;
 // The state file: $TMP, else $TEMP, else /tmp, then "/uuid.state". False when the path does not
 // fit the buffer.
 bool state_path(char* out, std::size_t size) noexcept;
-// Reads up to 16 bytes of a regular file (never through a symbolic link); -1 when it cannot be
-// opened or is not a regular file, else the bytes read.
-long read_state(unsigned char st[16]) noexcept;
-// Replaces the file's contents with the 16 bytes, creating it with mode 0600; false when it is a
-// link, not a regular file, or cannot be opened.
-bool write_state(const unsigned char st[16]) noexcept;
+// Claims a clock sequence for a process's node, under the file's lock: the one after the sequence
+// the file holds, or fresh() where it holds no whole record; then records `mine` (timestamp and
+// node) with the claimed sequence in it. nullopt when the file cannot be opened as a regular file
+// of one name (nothing claimed, nothing written).
+std::optional<uint16_t> claim_sequence(const unsigned char mine[16], uint16_t (*fresh)() noexcept) noexcept;
+// Records the timestamp and node of `mine` under the lock, keeping the sequence the file holds
+// (another process may have claimed past it); all 16 bytes where the file holds no whole record.
+// The file is created with mode 0600; false when it cannot be opened or written.
+bool save_state(const unsigned char mine[16]) noexcept;
 
 }  // namespace vexal::uuid

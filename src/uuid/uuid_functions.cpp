@@ -109,11 +109,14 @@ std::optional<ShortText<17>> mac_of(const Record& u) noexcept {
     return t;
 }
 
-// The creation time of a version 1 UUID, through the dates' timestamp builder.
+// The creation time of a version 1 UUID, through the dates' timestamp builder. One made before
+// 1970 wraps around into a year far past 9999, which the server refuses with an error for the
+// whole statement: SQL NULL instead.
 BuiltTimestamp created(const Record& u) noexcept {
     if (version_of(u) != 1) return {nullptr};
     const std::optional<std::tm> t = local_time(u);
-    return {t ? gen_ib_date(&*t) : nullptr};
+    if (!t || t->tm_year > 9999 - 1900) return {nullptr};
+    return {gen_ib_date(&*t)};
 }
 
 // The standard form is judged by its text: position 14 is the version digit.

@@ -30,7 +30,8 @@ CONF
     # Set SYSDBA's password in the private security database, embedded, before the server runs.
     printf "CREATE OR ALTER USER SYSDBA PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" "$password" |
         FIREBIRD=$root FIREBIRD_LOCK=$root/lock isql-fb -q -user SYSDBA "$root/security3.fdb"
-    FIREBIRD=$root FIREBIRD_LOCK=$root/lock /usr/sbin/firebird > "$root/server.log" 2>&1 &
+    # TMP: the UUID generator keeps its state file in the private root, not in the machine's /tmp.
+    FIREBIRD=$root FIREBIRD_LOCK=$root/lock TMP=$root/tmp /usr/sbin/firebird > "$root/server.log" 2>&1 &
     echo $! > "$root/server.pid"
     for _ in $(seq 50); do
         (exec 3<>/dev/tcp/127.0.0.1/"$port") 2>/dev/null && return 0

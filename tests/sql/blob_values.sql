@@ -44,6 +44,9 @@ SELECT blobsize(b) AS size_, octet_length(blobaspchar(b)) AS text_bytes,
        RIGHT(blobaspchar(b), 12) AS text_end, blobmid(b, 32760, 20) AS mid_across_the_limit,
        octet_length(blobleft(b, 40000)) AS left_40000, blobright(b, 5) || '|' AS right_5
   FROM bv_long;
+-- Cut inside the text: the CR LF at the cut is kept, since text follows it (32765 + 2 + 1 bytes).
+SELECT octet_length(blobaspchar(b)) AS text_bytes, blobmid(b, 32765, 2) = ASCII_CHAR(13) || ASCII_CHAR(10) AS crlf_kept
+  FROM (SELECT blobcatstr(strblob(RPAD('', 32765, 'a')), 'x') AS b FROM rdb$database);
 
 -- New blobs: joined with CR LF, strings without their trailing white space.
 SELECT blobsize(blobcat(a.b, c.b)) AS size_, blobsegmentcount(blobcat(a.b, c.b)) AS segments,

@@ -41,7 +41,9 @@ SELECT uuidversion('6ba7b810-9dad-11d1-80b4-00c04fd430c8') AS v1_hardware,
        uuid1timestamp('6ba7b810-9dad-11d1-80b4-00c04fd430c8') IS NOT DISTINCT FROM
            uuid1comprtimestamp('!!k2zIAAWoU*5FbOpfdvUE') AS same_time_both_forms,
        uuid1timestamp('6ba7b810-9dad-41d1-80b4-00c04fd430c8') AS created_v4,
-       uuid1comprtimestamp(compressuuid('6ba7b810-9dad-31d1-80b4-00c04fd430c8')) AS compressed_created_v3
+       uuid1comprtimestamp(compressuuid('6ba7b810-9dad-31d1-80b4-00c04fd430c8')) AS compressed_created_v3,
+       uuid1timestamp('00000000-0000-1000-8000-000000000000') AS created_before_1970,
+       extract(year FROM uuid1timestamp('ffffffff-ffff-1fff-8000-000000000000')) AS latest_year
 FROM rdb$database;
 
 -- The creation time is local time in whole seconds: 1998-02-04 22:13:53.151 UTC, shown in the

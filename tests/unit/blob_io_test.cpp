@@ -76,6 +76,16 @@ TEST(BlobRead, NullHandleCallsNothing) {
     EXPECT_EQ(blob::read_into(nullptr, buf, sizeof buf), 0u);
     EXPECT_EQ(blob::read_text_into(n.r(), buf, 3), 0u);
     EXPECT_EQ(buf[0], '\0');
+
+    // A handle without callbacks: nothing to read, nowhere to write, and no call through null.
+    FakeBlob b({"abc"});
+    b.rec.blob_get_segment = nullptr;
+    EXPECT_EQ(blob::read_into(b.r(), buf, sizeof buf), 0u);
+    FakeOut out;
+    out.rec.blob_put_segment = nullptr;
+    blob::put(out.r(), "abc", 3);
+    blob::copy(FakeBlob({"abc"}).r(), out.r(), buf, sizeof buf);
+    EXPECT_TRUE(out.segments.empty());
 }
 
 TEST(BlobText, TrailingWhiteSpaceStaysBehindTheNul) {

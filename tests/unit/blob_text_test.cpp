@@ -48,6 +48,44 @@ TEST(BlobAsPchar, LongBlobKeepsItsFirst32767Bytes) {
     EXPECT_EQ(big.largest_offer, 32767u);
 }
 
+// A long text as its length and its last bytes, so that a failure stays readable.
+std::string shape(const std::string& s) {
+    return std::to_string(s.size()) + ":" + s.substr(s.size() - std::min<std::size_t>(s.size(), 4));
+}
+
+TEST(BlobAsPchar, CutInsideTheTextKeepsItsWhiteSpace) {
+    // The white space at the cut is trailing only if nothing but white space follows it.
+    const std::string head = std::string(32766, 'a') + "  ";
+    const std::string kept = shape(head.substr(0, 32767)), trimmed = shape(std::string(32766, 'a'));
+    struct Case {
+        std::vector<std::string> blob;
+        std::string want;
+    } cases[] = {
+        {{head, "b"}, kept},
+        {{head + "b"}, kept},
+        {{head, " \r\n", "  b  "}, kept},
+        {{head, std::string(1, '\0')}, kept},  // a NUL is no white space
+        {{head, " \t\r\n"}, trimmed},
+    };
+    for (auto& c : cases) {
+        FakeBlob b(c.blob);
+        b.piece = 7;
+        EXPECT_EQ(shape(*call_text(blobaspchar, b.r())), c.want);
+        FakeBlob r(c.blob);
+        char* t = intern_blobaspchar(r.r(), 1);
+        EXPECT_EQ(shape(t), c.want);
+        testing_alloc::release(t);
+    }
+    // The record claims more than the blob delivers: what is missing holds no text.
+    FakeBlob liar({head});
+    liar.rec.blob_total_length = 1 << 30;
+    EXPECT_EQ(shape(*call_text(blobaspchar, liar.r())), trimmed);
+    // Reading on stops at the first byte of text.
+    FakeBlob more({head, "b", std::string(1 << 20, ' ')});
+    EXPECT_EQ(shape(*call_text(blobaspchar, more.r())), kept);
+    EXPECT_LE(more.calls, 3);
+}
+
 TEST(BlobAsPchar, NullBlobAndFailingAllocator) {
     NullBlob n;
     testing_alloc::calls = 0;
@@ -148,6 +186,13 @@ TEST(BlobMid, LongBlobPiecesComeFromItsFirst32767Bytes) {
     ISC_LONG n = 5;
     // Counted from the stated end, which lies beyond what the buffer holds.
     EXPECT_EQ(*call_text(blobright, c.r(), &n), "");
+
+    // White space at the end of the buffer is text when text follows it in the blob.
+    FakeBlob d({std::string(32765, 'a') + "  ", "  b"});
+    ISC_LONG at = 32764, two = 2;
+    EXPECT_EQ(*call_text(blobmid, d.r(), &at, &two), "a ");
+    FakeBlob e({std::string(32765, 'a') + "  ", "  \n"});
+    EXPECT_EQ(*call_text(blobmid, e.r(), &at, &two), "a");
 }
 
 TEST(BlobMid, NullArgumentsGiveNull) {

@@ -4,6 +4,7 @@
 #include "uuid/uuid.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -198,22 +200,23 @@ TEST_F(Gen, SavedAtMostOnceInTenSeconds) {
     EXPECT_TRUE(fs::exists(state()));
 }
 
+// A new process takes the sequence after the one the file holds, whatever timestamp and node it
+// names: the process that wrote it may still be making UUIDs with that sequence.
 TEST_F(Gen, ClockSequenceContinuesFromTheStateFile) {
     const unsigned char other[6] = {9, 9, 9, 9, 9, 9};
     struct Case {
         const char* what;
         uint64_t saved_ts;
         const unsigned char* saved_node;
-        uint16_t expect;
     } cases[] = {
-        {"earlier, same node: unchanged", kT - 5, kMac, 0x2345},
-        {"in the future, same node: one more", kT + 5, kMac, 0x2346},
-        {"other node: a fresh sequence", kT - 5, other, 0x1234},
+        {"earlier, same node", kT - 5, kMac},
+        {"in the future, same node", kT + 5, kMac},
+        {"other node", kT - 5, other},
     };
     for (const Case& c : cases) {
         write_state(c.saved_ts, c.saved_node, 0x2345);
         Generator g(kFake);
-        EXPECT_EQ(sequence_of(make(g)), c.expect & 0x3FFF) << c.what;
+        EXPECT_EQ(sequence_of(make(g)), 0x2346) << c.what;
         g_now = kT;
     }
     // A wrapping sequence stays within its 16 bits.
@@ -224,6 +227,45 @@ TEST_F(Gen, ClockSequenceContinuesFromTheStateFile) {
     EXPECT_EQ(static_cast<unsigned char>(s[14]) | (static_cast<unsigned char>(s[15]) << 8), 0);
 }
 
+// Processes started together read one state file, and their clocks meet: with one node and one
+// sequence they would make the same UUIDs. Each takes the sequence after the one the file holds
+// and records its own there at once, under the file's lock, so no two live processes share one,
+// whichever node the file last named and however the periodic saves fall.
+TEST_F(Gen, ProcessesSharingTheStateFileNeverShareASequence) {
+    write_state(kT - 5, kMac, 0x2345);
+    Generator a(kFake), b(kFake);
+    const Record ua = make(a);
+    g_now = kT;
+    const Record ub = make(b);
+    EXPECT_EQ(timestamp_of(ua), timestamp_of(ub)) << "the same instant";
+    EXPECT_NE(sequence_of(ua), sequence_of(ub));
+    std::set<uint16_t> live{sequence_of(ua), sequence_of(ub)};
+
+    make(a, true);  // the file now names a's random node
+    Generator c(kFake);
+    g_now = kT;
+    live.insert(sequence_of(make(c)));
+
+    g_now = kT + 100000000;  // ten seconds on: a saves its state
+    EXPECT_EQ(sequence_of(make(a)), sequence_of(ua)) << "a keeps its sequence";
+    Generator d(kFake);
+    live.insert(sequence_of(make(d)));
+    EXPECT_EQ(live.size(), 4u);
+}
+
+// One process keeps one sequence per node: switching between the nodes neither reads the file
+// again nor starts a new sequence.
+TEST_F(Gen, EachNodeKeepsItsSequenceWithinAProcess) {
+    Generator g(kFake);
+    const uint16_t mac = sequence_of(make(g));
+    const uint16_t rnd = sequence_of(make(g, true));
+    write_state(kT + 1000, kMac, 0x0999);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sequence_of(make(g)), mac);
+        EXPECT_EQ(sequence_of(make(g, true)), rnd);
+    }
+}
+
 TEST_F(Gen, ShortStateFileFillsOnlyItsBytes) {
     // Eight bytes: a timestamp in the future but no node, so the node (zeros) differs.
     write_state(kT + 5, kMac, 0x2345, 8);
@@ -231,16 +273,22 @@ TEST_F(Gen, ShortStateFileFillsOnlyItsBytes) {
     EXPECT_EQ(sequence_of(make(g)), 0x1234);
 }
 
+// Without a state file the processes cannot take turns: each keeps one random sequence per node.
+// (A fresh one for every UUID would meet another process's sequence at one of its timestamps
+// sooner or later, where one per process meets another's only once in 16384 pairs.) The file is
+// tried again at every UUID until a claim succeeds.
 TEST_F(Gen, MissingStateFileIsTriedAgainUntilOneIsRead) {
     setenv("TMP", (dir_ / "missing").c_str(), 1);  // neither read nor written
     Generator g(kFake);
     EXPECT_EQ(sequence_of(make(g)), 0x1234);
-    EXPECT_EQ(sequence_of(make(g)), 0x1235) << "no saved state: a fresh sequence each time";
+    EXPECT_EQ(sequence_of(make(g)), 0x1234) << "no saved state: one random sequence per node";
+    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
+    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
     setenv("TMP", dir_.c_str(), 1);
     write_state(kT - 5, kMac, 0x0777);
-    EXPECT_EQ(sequence_of(make(g)), 0x0777);
+    EXPECT_EQ(sequence_of(make(g)), 0x0778);
     write_state(kT - 5, kMac, 0x0999);
-    EXPECT_EQ(sequence_of(make(g)), 0x0777) << "read once, then the state in memory holds";
+    EXPECT_EQ(sequence_of(make(g)), 0x0778) << "claimed once, then the sequence in memory holds";
 }
 
 // The folder may be world-writable: what another user plants under the name is neither
@@ -257,6 +305,17 @@ TEST_F(Gen, StateFileIsNeverALinkOrAnythingButARegularFile) {
     EXPECT_TRUE(fs::is_symlink(state()));
     std::ifstream f(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "keep me");
+
+    // Nor a hard link: it is the other file itself, so it is neither read nor truncated.
+    fs::remove(state());
+    fs::create_hard_link(victim, state());
+    {
+        Generator g(kFake);
+        const uint16_t fresh = g_random;
+        EXPECT_EQ(sequence_of(make(g)), fresh) << "nothing read through a hard link";
+    }
+    f = std::ifstream(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "keep me") << "hard link";
 
     // A dangling link is not created through either.
     fs::remove(state());
@@ -280,6 +339,18 @@ TEST_F(Gen, StateFileIsNeverALinkOrAnythingButARegularFile) {
     Generator g(kFake);
     const uint16_t fresh = g_random;
     EXPECT_EQ(sequence_of(make(g)), fresh) << "nor from a folder";
+}
+
+// Anyone who can open the file can take its lock and keep it: the generator waits a little, then
+// goes on without it.
+TEST_F(Gen, ALockNeverLetGoDoesNotStopTheGenerator) {
+    write_state(kT - 5, kMac, 0x2345);
+    const int fd = open(state().c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    Generator g(kFake);
+    EXPECT_EQ(sequence_of(make(g)), 0x2346);
+    close(fd);
 }
 
 TEST_F(Gen, StatePathRules) {

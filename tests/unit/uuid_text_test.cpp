@@ -255,6 +255,16 @@ TEST_F(UuidTime, CreationTime) {
     EXPECT_EQ(decoded(t).tm_hour, 23) << "local time";
     testing_alloc::release(t);
 
+    // Made before 1970, the unsigned count wraps into a year the server cannot hold (it would
+    // fail the whole statement): SQL NULL. The latest time a UUID can carry, in 5236, is kept.
+    const char* before_1970 = "00000000-0000-1000-8000-000000000000";
+    EXPECT_EQ(uuid1timestamp(before_1970), nullptr);
+    EXPECT_EQ(uuid1comprtimestamp(text(compressuuid, before_1970).c_str()), nullptr);
+    t = uuid1timestamp("ffffffff-ffff-1fff-8000-000000000000");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(decoded(t).tm_year + 1900, 5236);
+    testing_alloc::release(t);
+
     for (const char* s : {"6ba7b810-9dad-41d1-80b4-00c04fd430c8", "6ba7b810-9dad-31d1-80b4-00c04fd430c8", "nope"}) {
         EXPECT_EQ(uuid1timestamp(s), nullptr) << s;
         const std::string compr = text(compressuuid, s);
