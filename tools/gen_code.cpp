@@ -46,10 +46,6 @@ std::string c_result(const Row& r) {
     return "";
 }
 
-// Names the C library declares too: their prototypes would clash with its headers, and a
-// mismatch would show in the family's own unit tests anyway.
-bool libc_name(const std::string& entry) { return entry == "getrandom"; }
-
 // CSTRING(n) becomes VARCHAR(n), held to the longest VARCHAR of a one-byte character set.
 std::string udr_type(const std::string& sql) {
     if (base_type(sql) != "CSTRING") return sql;
@@ -73,11 +69,13 @@ std::string c_prototypes() {
     std::ostringstream o;
     o << "// Generated from the catalog by tools/gen_catalog; do not edit.\n"
       << "// The C prototype of every entry point, from its SQL declaration. The frame includes it, so a\n"
-      << "// definition whose types differ from its declaration does not compile.\n"
+      << "// definition whose types differ from its declaration does not compile. (getrandom is also a\n"
+      << "// C library function of <sys/random.h>: a file that includes both does not compile either,\n"
+      << "// which keeps the two apart.)\n"
       << "#pragma once\n\n#include <ibase.h>\n\nextern \"C\" {\n";
     for (const Section& s : sections()) {
         for (const Row& r : s.rows) {
-            if (!declared(r) || libc_name(r.entry)) continue;
+            if (!declared(r)) continue;
             o << c_result(r) << " " << r.entry << "(";
             const std::vector<std::string> args = split_args(r.args);
             for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << c_arg(args[i]);

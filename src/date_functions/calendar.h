@@ -35,6 +35,29 @@ constexpr int64_t days_from_civil(int64_t y, int64_t m, int64_t d) noexcept {
     return era * 146097 + doe - 719468;
 }
 
+// Floor division and its remainder (0 to d - 1) for d > 0: carries that borrow below zero.
+constexpr int64_t floor_div(int64_t n, int64_t d) noexcept { return n / d - (n % d < 0 ? 1 : 0); }
+constexpr int64_t floor_mod(int64_t n, int64_t d) noexcept { return n - floor_div(n, d) * d; }
+
+// The server's day number (0 = 17 November 1858) of a valid proleptic Gregorian date; the same
+// value the codec gives for fields in range, without its 32-bit arithmetic.
+constexpr int64_t day_number(int64_t y, int64_t m, int64_t d) noexcept {
+    return days_from_civil(y, m, d) - days_from_civil(1858, 11, 17);
+}
+
+// A timestamp of whole seconds: the day number (narrowed to the day word as the server stores
+// it) plus the seconds since midnight, which may run past either end of the day and carry.
+constexpr Timestamp make_timestamp(int64_t day, int64_t seconds) noexcept {
+    day += floor_div(seconds, 86400);
+    return Timestamp{static_cast<ISC_DATE>(static_cast<uint32_t>(day)),
+                     static_cast<ISC_TIME>(floor_mod(seconds, 86400)) * kTicksPerSecond};
+}
+
+// Seconds since midnight of decoded fields.
+constexpr int64_t seconds_of_day(const Tm& t) noexcept {
+    return t.tm_hour * 3600LL + t.tm_min * 60LL + t.tm_sec;
+}
+
 // Days since 1 January 1900 (day 0); dates before it count below zero.
 int32_t dtime(const Tm& t) noexcept;
 

@@ -17,7 +17,7 @@ udf=/usr/lib/x86_64-linux-gnu/firebird/3.0/UDF
 trap 'dpkg -r vexal >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb" >/dev/null
 test -f "$udf/vexal.so" && test -f /usr/share/vexal/sql/declare.sql && test -f /usr/share/vexal/docs/functions.md
-nm -D --defined-only "$udf/vexal.so" | grep -q ' T dtime$'
+nm -D --defined-only "$udf/vexal.so" | grep -c " T dtime$" >/dev/null
 
 work=$build/deb-test
 rm -rf "$work"

@@ -46,7 +46,7 @@ tcp -b -i "$work/share/sql/upgrade.sql"
 echo "CREATE VIEW v_days AS SELECT dtime(CURRENT_DATE) AS d FROM rdb\$database; COMMIT;" | tcp -b
 tcp -i "$work/share/sql/drop.sql" > "$work/drop.out" 2>&1 || true
 grep -q -i 'depend' "$work/drop.out" || { echo "DROP of a function in use was not refused"; cat "$work/drop.out"; exit 1; }
-echo "SET LIST ON; SELECT d > 0 AS ok FROM v_days;" | tcp | grep -q '<true>'
+echo "SET LIST ON; SELECT d > 0 AS ok FROM v_days;" | tcp | grep -c '<true>' >/dev/null
 echo "DROP VIEW v_days; COMMIT;" | tcp -b
 tcp -i "$work/share/sql/drop.sql" >/dev/null 2>&1 || true  # the ones the first run dropped are gone
 [ "$(count)" = 0 ] || { echo "$(count) functions left after drop.sql"; exit 1; }
