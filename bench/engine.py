@@ -233,13 +233,16 @@ def main():
     ap.add_argument("--rows", type=int, default=1000000)
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--work", help="folder of the private roots and the database (default: BUILD/bench/engine); "
+                    "two runs at once need two")
     ap.add_argument("--configs", default="bugcheck_abort,default",
-                    help="bugcheck_abort (BugcheckAbort = 1: every variant), default (the floors, "
-                         "the bundled twins and the first function of each family)")
+                    help="bugcheck_abort (BugcheckAbort = 1: every variant), default (at about 9 us "
+                         "a UDF call: the floors, the built-ins, the bundled twins with our function "
+                         "for the same job, and the first function of each family)")
     a = ap.parse_args()
     build = os.path.abspath(a.build)
     bench_dir = os.path.join(build, "bench")
-    work = os.path.join(bench_dir, "engine")
+    work = os.path.abspath(a.work or os.path.join(bench_dir, "engine"))
     os.makedirs(work, exist_ok=True)
     all_vs = variants(os.path.join(bench_dir, "engine.tsv"))
 
@@ -266,10 +269,12 @@ def main():
     for name in a.configs.split(","):
         root = roots[name][0]
         if name == "default":
+            groups = {v[1] for v in all_vs}
             seen, vs = set(), []
             for v in all_vs:
                 fam = v[1].startswith("family:") and v[1] not in seen
-                if v[1] in ("bare", "floor") or v[1].endswith(":twin") or v[1].endswith(":builtin") or fam:
+                twinned = v[1].endswith(":vexal") and v[1][:-6] + ":twin" in groups
+                if v[1] in ("bare", "floor") or v[1].endswith(":twin") or v[1].endswith(":builtin") or fam or twinned:
                     vs.append(v)
                     seen.add(v[1])
         else:
