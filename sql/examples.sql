@@ -347,6 +347,90 @@ SELECT doublerandom(5, 5) BETWEEN 5 AND 6 AS r FROM rdb$database;
 SELECT getrandom(0) AS r FROM rdb$database;
 -- expect: 5
 SELECT intrandom(5, 5) AS r FROM rdb$database;
+-- expect: HELLO
+SELECT vx_upper('Hello') AS r FROM rdb$database;
+-- expect: hello
+SELECT vx_lower('Hello') AS r FROM rdb$database;
+-- expect: O'Neil Jean-Luc
+SELECT propercase('o''neil jean-LUC') AS r FROM rdb$database;
+-- expect: GRUNSTRASSE7
+SELECT keyup('Gr' || ascii_char(252) || 'n-Stra' || ascii_char(223) || 'e 7', 20) AS r FROM rdb$database;
+-- expect: cafE
+SELECT collatebr('caf' || ascii_char(233)) AS r FROM rdb$database;
+-- expect: xx
+SELECT vx_replace('abab', 'ab', 'x') AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT replacestring('aXbxc', 'x', '-', 1, 1) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelstring('say "hi"') AS r FROM rdb$database;
+-- expect: 3
+SELECT blobsegmentcount(blobcatstr(strblob('ab'), 'cd')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobmaxsegmentlength(blobcatstr(strblob('abc'), 'd')) AS r FROM rdb$database;
+-- expect: 5
+SELECT blobsize(CAST('abc  ' AS BLOB SUB_TYPE TEXT)) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcat(strblob('ab'), strblob('cd'))) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcatstr(strblob('ab'), 'cd  ')) AS r FROM rdb$database;
+-- expect: abc|
+SELECT blobaspchar(strblob('abc  ')) || '|' AS r FROM rdb$database;
+-- expect: abc
+SELECT blobaspchar(strblob('abc')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobwordcount(strblob('  a b c')) AS r FROM rdb$database;
+-- expect: 2
+SELECT bloblinecount(blobcatstr(strblob('a'), 'b')) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsubstr(strblob('hello world'), 'world') AS r FROM rdb$database;
+-- expect: 1
+SELECT blobcompare(strblob('abc'), strblob('abc')) AS r FROM rdb$database;
+-- expect: two
+SELECT blobline(blobcatstr(strblob('one'), 'two'), 2) AS r FROM rdb$database;
+-- expect: bc
+SELECT blobmid(strblob('abcde'), 1, 2) AS r FROM rdb$database;
+-- expect: e
+SELECT r_blobmid(strblob('abcde'), 5, 1) AS r FROM rdb$database;
+-- expect: ab
+SELECT blobleft(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: de
+SELECT blobright(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT blobaspchar(blobreplacestring(strblob('aXbxc'), 'x', '-', 1, 1)) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelblob(strblob('say "hi"')) AS r FROM rdb$database;
+-- expect: 900150983cd24fb0d6963f7d28e17f72
+SELECT encryptmd5('abc') AS r FROM rdb$database;
+-- expect: 4
+SELECT substring(uuid4() from 15 for 1) AS r FROM rdb$database;
+-- expect: V4
+SELECT uuidversion(expanduuidcompr(uuid4compr())) AS r FROM rdb$database;
+-- expect: 1
+SELECT substring(uuid1mac() from 15 for 1) AS r FROM rdb$database;
+-- expect: 22
+SELECT char_length(uuid1maccompr()) AS r FROM rdb$database;
+-- expect: V1b
+SELECT uuidversion(uuid1rand()) AS r FROM rdb$database;
+-- expect: V1b
+SELECT uuidversion(expanduuidcompr(uuid1randcompr())) AS r FROM rdb$database;
+-- expect: !!k2zIAAWoU*5FbOpfdvUE
+SELECT compressuuid('6ba7b810-9dad-11d1-80b4-00c04fd430c8') AS r FROM rdb$database;
+-- expect: 6ba7b810-9dad-11d1-80b4-00c04fd430c8
+SELECT expanduuidcompr('!!k2zIAAWoU*5FbOpfdvUE') AS r FROM rdb$database;
+-- expect: 1
+SELECT check_uuid('6ba7b810-9dad-11d1-80b4-00c04fd430c8') AS r FROM rdb$database;
+-- expect: 1
+SELECT check_uuidcompr('!!k2zIAAWoU*5FbOpfdvUE') AS r FROM rdb$database;
+-- expect: V1a
+SELECT uuidversion('6ba7b810-9dad-11d1-80b4-00c04fd430c8') AS r FROM rdb$database;
+-- expect: 00:c0:4f:d4:30:c8
+SELECT uuid1macmac('6ba7b810-9dad-11d1-80b4-00c04fd430c8') AS r FROM rdb$database;
+-- expect: 00:c0:4f:d4:30:c8
+SELECT uuid1maccomprmac('!!k2zIAAWoU*5FbOpfdvUE') AS r FROM rdb$database;
+-- expect: 1998
+SELECT extract(year from uuid1timestamp('6ba7b810-9dad-11d1-80b4-00c04fd430c8')) AS r FROM rdb$database;
+-- expect: 1998
+SELECT extract(year from uuid1comprtimestamp('!!k2zIAAWoU*5FbOpfdvUE')) AS r FROM rdb$database;
 -- expect: 3.141592653589793
 SELECT vx_pi() AS r FROM rdb$database;
 -- expect: 2.718281828459045

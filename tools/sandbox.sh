@@ -39,7 +39,9 @@ CONF
 isql() {
     local root=$1 db=$2
     shift 2
-    FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" ISC_USER=SYSDBA isql-fb -q "$@" "$db"
+    # TMP: the UUID generator keeps its state file in the sandbox, not in the machine's /tmp.
+    FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" TMP="$(cd "$root" && pwd)/tmp" ISC_USER=SYSDBA \
+        isql-fb -q "$@" "$db"
 }
 
 make_db() {

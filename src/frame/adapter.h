@@ -196,7 +196,7 @@ struct Ret<std::string_view> {
         char* b = allocate<char>();
         if (b == nullptr) return nullptr;
         std::size_t n = v.size() < kMaxText ? v.size() : kMaxText;
-        std::memcpy(b, v.data(), n);
+        if (n != 0) std::memcpy(b, v.data(), n);  // an empty view may hold no pointer at all
         b[n] = '\0';
         return b;
     }
@@ -360,3 +360,6 @@ private:
 #define VEXAL_BY_VALUE2(name, F)                                                   \
     VEXAL_DEF_(name, F, ByValue, ::vexal::frame::TraitsOf<F>::result,              \
                (VEXAL_P_(F, 0), VEXAL_P_(F, 1)), (a0, a1))
+#define VEXAL_BY_VALUE3(name, F)                                                   \
+    VEXAL_DEF_(name, F, ByValue, ::vexal::frame::TraitsOf<F>::result,              \
+               (VEXAL_P_(F, 0), VEXAL_P_(F, 1), VEXAL_P_(F, 2)), (a0, a1, a2))

@@ -4,7 +4,6 @@
 //
 // Integer results wrap in two's complement: the arithmetic is done on the unsigned pattern.
 #include "frame/adapter.h"
-#include "math_functions/by_value.h"
 
 #include <optional>
 

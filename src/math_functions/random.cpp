@@ -8,6 +8,7 @@
 #include "frame/adapter.h"
 #include "math_functions/rounding.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -34,9 +35,11 @@ double draw(RandomFunction f) noexcept {
     return std::rand();
 }
 
-// high - low + 1 in wrapping 32-bit arithmetic, as a double.
+// high - low + 1, as a double. Taken in 64 bits: in 32 a span of 2^31 or more would wrap and
+// send the draws out of their range (getrandom(2147483647) would give negative numbers,
+// intrandom(-2147483648, 2147483647) always -2147483648). Where it fits, the two agree.
 double span(int32_t low, int32_t high) noexcept {
-    return static_cast<int32_t>(static_cast<uint32_t>(high) - static_cast<uint32_t>(low) + 1u);
+    return static_cast<double>(int64_t{high} - int64_t{low} + 1);
 }
 
 // [0, 1], both ends possible.
@@ -53,9 +56,11 @@ int32_t bounded_draw(int32_t bound) noexcept {
 }
 
 // [low, high] for ordered ends; reversed ends follow the same formula (10, 5 gives 7 to 10).
+// The offset lies strictly between 0 and the span (below 2^32 in magnitude), so low plus the
+// offset lands between low and high + 1 either way and fits 32 bits.
 int32_t int_draw(int32_t low, int32_t high) noexcept {
-    const int32_t offset = truncate_to_int32(draw(RandomFunction::Int) * span(low, high) * kScale);
-    return static_cast<int32_t>(static_cast<uint32_t>(low) + static_cast<uint32_t>(offset));
+    const double offset = std::trunc(draw(RandomFunction::Int) * span(low, high) * kScale);
+    return static_cast<int32_t>(int64_t{low} + static_cast<int64_t>(offset));
 }
 
 }  // namespace

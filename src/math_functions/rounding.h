@@ -26,7 +26,12 @@ int32_t truncate_to_int32(double v) noexcept;
 // The value as a rounded double, never fused with the operation that follows it: the results
 // of several functions depend on each product being rounded on its own, whatever -march allows.
 inline double rounded(double v) noexcept {
-    __asm__("" : "+x"(v));
+#if defined(__x86_64__)
+    __asm__("" : "+x"(v));  // costs nothing: the value just has to sit in an SSE register
+#else
+    volatile double stored = v;
+    v = stored;
+#endif
     return v;
 }
 

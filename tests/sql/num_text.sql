@@ -11,6 +11,11 @@ SELECT fixedpointlang(1234567.891, 2, ',', '.') AS a, fixedpointlang(1234, 0, '.
        fixedpointlang(1234.5, -2, '.', ',') AS g, fixedpointlang(1e200, 2, '.', ',') AS h,
        fixedpointlang(1234567.5, 1, ' dec ', '''') AS i, fixedpointlang(1, 2, NULL, ',') AS j
 FROM rdb$database;
+-- Separators are copied byte for byte (a UTF-8 apostrophe too); the longest result, 127 digits
+-- with 42 separators of 16 bytes, fits the declared length.
+SELECT fixedpointlang(1234567, 0, '.', '’') AS a,
+       char_length(fixedpointlang(1e126, 0, '0123456789abcdef', '0123456789abcdef')) AS b
+FROM rdb$database;
 -- Digits in words: Latin-1 words come back in the client's character set.
 SELECT numinwords(12.5, 1, 'uk') AS en, numinwords(12.5, 1, 'us') AS us,
        numinwords(12.5, 1, 'de') AS de, numinwords(12.5, 1, 'DE') AS de_caps,

@@ -17,6 +17,7 @@ std::optional<int32_t> positive(int32_t v) noexcept {
 int32_t null_is_minus_one(std::optional<int32_t> v) noexcept { return v.value_or(-1); }
 double half(double v) noexcept { return v / 2; }
 std::string_view echo(std::string_view s) noexcept { return s; }
+std::string_view nothing(int32_t) noexcept { return {}; }
 void repeat(Writer& out, const char* s, int32_t times) noexcept {
     for (int32_t i = 0; i < times; ++i) out.put(s);
 }
@@ -32,6 +33,7 @@ VEXAL_FUNCTION1(t_positive, positive)
 VEXAL_FUNCTION1(t_null_is_minus_one, null_is_minus_one)
 VEXAL_FUNCTION1(t_half, half)
 VEXAL_FUNCTION1(t_echo, echo)
+VEXAL_FUNCTION1(t_nothing, nothing)
 VEXAL_FUNCTION2(t_repeat, repeat)
 VEXAL_FUNCTION1(t_same, same)
 VEXAL_FUNCTION3(t_add3, add3)
@@ -101,6 +103,8 @@ TEST_F(Frame, TextIsHeldToTheBuffer) {
     std::string big(40000, 'b');
     EXPECT_EQ(call_text(t_echo, big.c_str())->size(), 32767u);
     EXPECT_EQ(call_text(t_echo, ""), "");
+    const ISC_LONG one = 1;
+    EXPECT_EQ(call_text(t_nothing, &one), "");  // a default view: no pointer to copy from
 }
 
 TEST_F(Frame, WriterFormatsAndCounts) {

@@ -114,6 +114,7 @@ TEST(NumRandom, DrawsStayInTheirRanges) {
     auto in = [](ISC_LONG lo, ISC_LONG hi) { return *call<ISC_LONG>(intrandom, &lo, &hi); };
     bool seen[2] = {false, false};
     bool seen_ends[2] = {false, false};
+    bool seen_wide[2] = {false, false};
     for (int i = 0; i < 3000; ++i) {
         const double u = *call<double>(f_rand);
         EXPECT_GE(u, 0.0);
@@ -130,8 +131,9 @@ TEST(NumRandom, DrawsStayInTheirRanges) {
         const int32_t b = bounded(1);
         ASSERT_TRUE(b == 0 || b == 1);
         seen[b] = true;
-        const int32_t big = bounded(2147483647);  // bound + 1 wraps to -2^31: the draw negated
-        EXPECT_LE(big, 0);
+        EXPECT_GE(bounded(2147483647), 0);  // bound + 1 is 2^31, not -2^31
+        EXPECT_LE(bounded(-5), 0);          // bound + 1 = -4: 0 to -3
+        EXPECT_GE(bounded(-5), -3);
         EXPECT_EQ(in(5, 5), 5);
         const int32_t r = in(-3, 3);
         EXPECT_GE(r, -3);
@@ -141,10 +143,19 @@ TEST(NumRandom, DrawsStayInTheirRanges) {
         const int32_t rev = in(10, 5);  // S = -4
         EXPECT_GE(rev, 7);
         EXPECT_LE(rev, 10);
-        EXPECT_EQ(in(INT32_MIN, INT32_MAX), INT32_MIN);  // S wraps to 0
+        // Spans of 2^31 and more are taken whole.
+        EXPECT_GE(in(0, INT32_MAX), 0);
+        const int32_t any = in(INT32_MIN, INT32_MAX);
+        if (any < -1000000) seen_wide[0] = true;
+        if (any > 1000000) seen_wide[1] = true;
+        EXPECT_GT(in(INT32_MAX, INT32_MIN), INT32_MIN + 1);  // reversed: S = 2 - 2^32
+        const double w = dbl(INT32_MIN, INT32_MAX);
+        EXPECT_GE(w, -2147483648.0);
+        EXPECT_LT(w, 2147483648.0);
     }
     EXPECT_TRUE(seen[0] && seen[1]);
     EXPECT_TRUE(seen_ends[0] && seen_ends[1]);
+    EXPECT_TRUE(seen_wide[0] && seen_wide[1]);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Reading through the record: bounded by the destination and the stated length, whatever the
+// callback does; writing in segments the put callback can carry.
+#include "blob_fake.h"
+#include "blob_functions/blob_io.h"
+
+#include <cstring>
+
+using namespace blob_test;
+namespace blob = vexal::blob;
+
+namespace {
+
+TEST(BlobRead, SegmentsAndPiecesGoStraightIntoPlace) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{65535}}) {
+        FakeBlob b({"ab", "cde", "", "fgh"});
+        b.piece = piece;
+        char buf[16] = {};
+        EXPECT_EQ(blob::read_into(b.r(), buf, sizeof buf), 8u) << piece;
+        EXPECT_EQ(std::string(buf, 8), "abcdefgh");
+    }
+}
+
+TEST(BlobRead, NeverOffersMoreThanTheRoomLeft) {
+    // The blob delivers more than it states and more than the destination holds.
+    FakeBlob b({std::string(100, 'x'), std::string(100, 'y')});
+    b.rec.blob_total_length = 1000;
+    std::vector<char> dst(150);
+    EXPECT_EQ(blob::read_into(b.r(), dst.data(), dst.size()), 150u);
+    EXPECT_LE(b.largest_offer, 150u);
+    EXPECT_EQ(dst[149], 'y');
+
+    // A stated length below what the segments hold stops the reading there.
+    FakeBlob c({"abcdef"});
+    c.rec.blob_total_length = 4;
+    std::vector<char> d(4);
+    EXPECT_EQ(blob::read_into(c.r(), d.data(), 100), 4u);
+    EXPECT_LE(c.largest_offer, 4u);
+}
+
+TEST(BlobRead, FailingOrConfusedCallbacksEndTheRead) {
+    FakeBlob failing({"ab", "cd", "ef"});
+    failing.fail_at = 2;
+    char buf[8];
+    EXPECT_EQ(blob::read_into(failing.r(), buf, sizeof buf), 4u);
+
+    FakeBlob overclaiming({"ab", "cd"});
+    overclaiming.overclaim = 500;
+    EXPECT_EQ(blob::read_into(overclaiming.r(), buf, sizeof buf), 4u);
+
+    // Empty segments for ever: the record says there are none, so reading gives up.
+    FakeBlob empties({"", "", "", "", "", "", ""});
+    empties.rec.blob_number_segments = 1;
+    empties.rec.blob_total_length = 5;
+    EXPECT_EQ(blob::read_into(empties.r(), buf, sizeof buf), 0u);
+    EXPECT_LE(empties.calls, 3);
+}
+
+TEST(BlobRead, LargestSegmentsAndNegativeLengths) {
+    FakeBlob b({std::string(65535, 'a'), std::string(65535, 'b'), "c"});
+    std::vector<char> dst(2 * 65535 + 1);
+    EXPECT_EQ(blob::read_into(b.r(), dst.data(), dst.size()), dst.size());
+    EXPECT_EQ(b.largest_offer, 65535u);
+    EXPECT_EQ(dst.back(), 'c');
+
+    FakeBlob neg({"abc"});
+    neg.rec.blob_total_length = -5;
+    EXPECT_EQ(blob::read_into(neg.r(), dst.data(), dst.size()), 0u);
+    EXPECT_EQ(neg.calls, 0);
+}
+
+TEST(BlobRead, NullHandleCallsNothing) {
+    NullBlob n;
+    n.rec.blob_total_length = 10;
+    char buf[4] = {'x'};
+    EXPECT_EQ(blob::read_into(n.r(), buf, sizeof buf), 0u);
+    EXPECT_EQ(blob::read_into(nullptr, buf, sizeof buf), 0u);
+    EXPECT_EQ(blob::read_text_into(n.r(), buf, 3), 0u);
+    EXPECT_EQ(buf[0], '\0');
+}
+
+TEST(BlobText, TrailingWhiteSpaceStaysBehindTheNul) {
+    FakeBlob b({"ab", "cd", " \t\r\n "});
+    char buf[16];
+    ASSERT_EQ(blob::read_text_into(b.r(), buf, 15), 4u);
+    EXPECT_STREQ(buf, "abcd");
+    EXPECT_EQ(std::string(buf + 5, 4), "\t\r\n ");
+
+    FakeBlob nul({std::string("ab\0cd  ", 7)});
+    auto t = blob::read_text(nul.r());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->view, "ab");
+}
+
+TEST(BlobWrite, LongTextGoesOutInLargestSegments) {
+    FakeOut out;
+    const std::string s(2 * 65535 + 10, 'z');
+    blob::put(out.r(), s.data(), s.size());
+    ASSERT_EQ(out.segments.size(), 3u);
+    EXPECT_EQ(out.segments[0].size(), 65535u);
+    EXPECT_EQ(out.segments[2].size(), 10u);
+
+    FakeOut empty;
+    blob::put_trimmed(empty.r(), " \t ");
+    ASSERT_EQ(empty.segments.size(), 1u);
+    EXPECT_EQ(empty.segments[0], "");
+}
+
+}  // namespace

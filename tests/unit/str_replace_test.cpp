@@ -1,0 +1,184 @@
+// replace, replacestring, excelstring and the exported routines behind them, in both storage
+// modes.
+#include "string_functions/intern.h"
+#include "str_test.h"
+
+#include <cstdlib>
+#include <random>
+
+extern "C" {
+extern const unsigned char StringUpTab[256];
+char* replace(const char*, const char*, const char*);
+char* replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*);
+char* excelstring(const char*);
+}
+
+using namespace vexal_test;
+using str_test::L;
+using str_test::latin1;
+
+namespace {
+
+std::optional<std::string> rs(const std::string& t, const std::string& s, const std::string& r, ISC_LONG all,
+                              ISC_LONG ic) {
+    return call_text(replacestring, t.c_str(), s.c_str(), r.c_str(), &all, &ic);
+}
+
+// Mode 0: malloc memory the caller frees.
+std::string rs_mode0(const std::string& t, const std::string& s, const std::string& r, ISC_LONG all, ISC_LONG ic) {
+    const long before = testing_alloc::calls;
+    char* p = intern_replacestring(t.c_str(), s.c_str(), r.c_str(), &all, &ic, 0);
+    EXPECT_EQ(testing_alloc::calls, before) << "mode 0 must not take a result buffer";
+    std::string v(p);
+    std::free(p);
+    return v;
+}
+
+// The rule written as plainly as it reads: at each position try a match while allowed.
+std::string reference(const std::string& t, const std::string& s, const std::string& r, bool all, bool ic) {
+    if (s.empty()) return t;
+    auto eq = [&](char a, char b) {
+        return ic ? StringUpTab[static_cast<unsigned char>(a)] == StringUpTab[static_cast<unsigned char>(b)] : a == b;
+    };
+    std::string out;
+    bool done = false;
+    for (std::size_t i = 0; i < t.size();) {
+        bool hit = (!done || all) && i + s.size() <= t.size();
+        for (std::size_t j = 0; hit && j < s.size(); ++j) hit = eq(t[i + j], s[j]);
+        if (hit) {
+            out += r;
+            i += s.size();
+            done = true;
+        } else {
+            out += t[i++];
+        }
+    }
+    return out;
+}
+
+TEST(StrReplace, NullGivesNullAndAllocatesNothing) {
+    testing_alloc::calls = 0;
+    const ISC_LONG one = 1;
+    EXPECT_EQ(replace(nullptr, "a", "b"), nullptr);
+    EXPECT_EQ(replace("a", nullptr, "b"), nullptr);
+    EXPECT_EQ(replace("a", "a", nullptr), nullptr);
+    EXPECT_EQ(replacestring(nullptr, "a", "b", &one, &one), nullptr);
+    EXPECT_EQ(replacestring("a", nullptr, "b", &one, &one), nullptr);
+    EXPECT_EQ(replacestring("a", "a", nullptr, &one, &one), nullptr);
+    EXPECT_EQ(replacestring("a", "a", "b", nullptr, &one), nullptr);
+    EXPECT_EQ(replacestring("a", "a", "b", &one, nullptr), nullptr);
+    EXPECT_EQ(excelstring(nullptr), nullptr);
+    EXPECT_EQ(intern_excelstring(nullptr, 1), nullptr);
+    EXPECT_EQ(intern_excelstring(nullptr, 0), nullptr);
+    EXPECT_EQ(testing_alloc::calls, 0);
+}
+
+TEST(StrReplace, FlagsChooseFirstOrAllAndCase) {
+    EXPECT_EQ(rs("aXbxc", "x", "-", 1, 0), "aXb-c");
+    EXPECT_EQ(rs("aXbxc", "x", "-", 1, 1), "a-b-c");
+    EXPECT_EQ(rs("aXbxc", "x", "-", 0, 1), "a-bxc");
+    EXPECT_EQ(rs("aXbxc", "x", "-", 0, 0), "aXb-c");
+    EXPECT_EQ(rs("aXbxc", "x", "-", -7, 5), "a-b-c");  // any non-zero flag is yes
+    EXPECT_EQ(rs(latin1("École école"), latin1("éCOLE"), "x", 1, 1), "x x");
+    EXPECT_EQ(rs(latin1("Straße"), "SS", "x", 1, 1), L("Straße"));  // ß is not SS
+    EXPECT_EQ(rs("abc", "abcd", "x", 1, 0), "abc");  // a match needs the whole search string
+}
+
+TEST(StrReplace, EmptySearchLeavesTheTextUnchanged) {
+    EXPECT_EQ(rs("abc", "", "z", 1, 0), "abc");
+    EXPECT_EQ(call_text(replace, "abc", "", "z"), "abc");
+    EXPECT_EQ(rs_mode0("abc", "", "z", 1, 1), "abc");
+}
+
+TEST(StrReplace, ReplaceNeverOverlapsNorSearchesWhatItInserted) {
+    EXPECT_EQ(call_text(replace, "aaa", "aa", "b"), "ba");
+    EXPECT_EQ(call_text(replace, "abc", "b", ""), "ac");
+    EXPECT_EQ(call_text(replace, "abab", "ab", "abab"), "abababab");
+    EXPECT_EQ(call_text(replace, "aXa", "x", "-"), "aXa");  // exact case
+    EXPECT_EQ(call_text(replace, "", "a", "b"), "");
+}
+
+TEST(StrReplace, GrowingResultsAreCutAtTheBuffer) {
+    const std::string text(20000, 'a');
+    const auto r = call_text(replace, text.c_str(), "a", "bc");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->size(), 32767u);
+    EXPECT_EQ(r->substr(32760), "bcbcbcb");
+    ISC_LONG one = 1, zero = 0;
+    char* p = intern_replacestring(text.c_str(), "a", "bc", &one, &zero, 1);
+    EXPECT_EQ(std::string(p).size(), 32767u);
+    testing_alloc::release(p);
+}
+
+TEST(StrReplace, ModeZeroHoldsTheWholeResultOfAnyLength) {
+    const std::string text(100000, 'a');
+    EXPECT_EQ(rs_mode0(text, "a", "bc", 1, 0).size(), 200000u);
+    EXPECT_EQ(rs_mode0(text, "A", "bc", 0, 1), "bc" + std::string(99999, 'a'));
+    EXPECT_EQ(rs_mode0("aXbxc", "x", "-", 1, 1), "a-b-c");
+    EXPECT_EQ(rs_mode0("", "x", "-", 1, 1), "");
+}
+
+TEST(StrReplace, AgreesWithThePlainRuleOnRandomTexts) {
+    std::mt19937 gen(7);
+    // Few distinct letters, both cases, so that matches, near-matches and overlaps are common;
+    // patterns past 256 bytes take the case-blind search's table from working memory.
+    const std::string alphabet = latin1("aAbBéÉ");
+    auto random_text = [&](std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += alphabet[gen() % alphabet.size()];
+        return s;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const std::string s = round % 50 == 0 ? std::string(300, 'a') + random_text(3) : random_text(1 + gen() % 4);
+        const std::string t = round % 50 == 0 ? std::string(700, 'A') + s : random_text(gen() % 40);
+        const std::string r = random_text(gen() % 3);
+        for (int all = 0; all < 2; ++all) {
+            for (int ic = 0; ic < 2; ++ic) {
+                SCOPED_TRACE(t + " / " + s + " / " + r);
+                const std::string want = reference(t, s, r, all, ic);
+                EXPECT_EQ(rs(t, s, r, all, ic), want);
+                EXPECT_EQ(rs_mode0(t, s, r, all, ic), want);
+            }
+        }
+    }
+}
+
+TEST(StrExcel, QuotesDoublesAndDropsCarriageReturns) {
+    EXPECT_EQ(call_text(excelstring, "ab"), "\"ab\"");
+    EXPECT_EQ(call_text(excelstring, "\""), "\"\"\"\"");
+    EXPECT_EQ(call_text(excelstring, "\r\n"), "\"\n\"");
+    EXPECT_EQ(call_text(excelstring, ""), "\"\"");
+    EXPECT_EQ(call_text(excelstring, latin1("Müller; \"x\"").c_str()), L("\"Müller; \"\"x\"\"\""));
+}
+
+TEST(StrExcel, LongTextsStopAt32758CharactersBetweenTheQuotes) {
+    const std::string long_text(40000, 'x');
+    const auto r = call_text(excelstring, long_text.c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, "\"" + std::string(32758, 'x') + "\"");
+    // The limit falls between the two quotes of a doubled one: only the first is written.
+    const std::string quote_at_edge = std::string(32757, 'x') + "\"yy";
+    EXPECT_EQ(call_text(excelstring, quote_at_edge.c_str()), "\"" + std::string(32757, 'x') + "\"\"");
+    for (const std::string& t : {long_text, quote_at_edge, std::string(30000, '"'), std::string("a\r\"b")}) {
+        char* p = intern_excelstring(t.c_str(), 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(call_text(excelstring, t.c_str()), std::string(p));
+        std::free(p);
+    }
+}
+
+TEST(StrExcel, ModeOneTakesOneResultBuffer) {
+    testing_alloc::calls = 0;
+    char* p = intern_excelstring("a", 1);
+    EXPECT_EQ(testing_alloc::calls, 1);
+    EXPECT_EQ(testing_alloc::last_size, 32768);
+    EXPECT_STREQ(p, "\"a\"");
+    testing_alloc::release(p);
+    testing_alloc::fail = true;
+    EXPECT_EQ(intern_excelstring("a", 1), nullptr);
+    const ISC_LONG one = 1;
+    EXPECT_EQ(intern_replacestring("a", "a", "b", &one, &one, 1), nullptr);
+    testing_alloc::fail = false;
+}
+
+}  // namespace
