@@ -116,6 +116,20 @@ void memcpy_10MiB(benchmark::State& st) {
 }
 BENCHMARK(memcpy_10MiB)->Name("blob10MiB/memcpy")->Arg(10 << 20);
 
+// What every blob function pays before its own work: the segments delivered by the callback (a
+// copy out of the blob, as the server makes from its pages) into a buffer of the largest segment.
+void read_10MiB(benchmark::State& st) {
+    BlobSource src(sample_text(st.range(0)));
+    std::vector<ISC_UCHAR> buf(65535);
+    for (auto _ : st) {
+        src.rewind();
+        ISC_USHORT got = 0;
+        while (src.rec()->blob_get_segment(src.rec()->blob_handle, buf.data(), 65535, &got)) benchmark::DoNotOptimize(buf.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * st.range(0)));
+}
+BENCHMARK(read_10MiB)->Name("blob10MiB/segments read (the callback's copy)")->Arg(10 << 20);
+
 }  // namespace
 
 // The library's digest routines, when the digest family is linked in.

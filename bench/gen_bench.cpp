@@ -38,13 +38,30 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The argument texts of an example `name(a, b, ...)`, split at top-level commas (quotes and
-// parentheses respected); empty when the example is not a plain call of this function.
+// The call of this function in its example (the example may wrap it: blobsize(blobcat(...))).
+std::string example_call(const Row& r) {
+    const std::string ex = lower(r.example), name = lower(sql_name(r)) + "(";
+    for (std::size_t at = ex.find(name); at != std::string::npos; at = ex.find(name, at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(ex[at - 1])) || ex[at - 1] == '_')) continue;
+        int depth = 0;
+        bool quoted = false;
+        for (std::size_t i = at + name.size() - 1; i < ex.size(); ++i) {
+            if (ex[i] == '\'') quoted = !quoted;
+            if (quoted) continue;
+            if (ex[i] == '(') ++depth;
+            if (ex[i] == ')' && --depth == 0) return std::string(r.example).substr(at, i + 1 - at);
+        }
+    }
+    return "";
+}
+
+// The argument texts of the example's call, split at top-level commas (quotes and parentheses
+// respected); empty when the example holds no call of this function.
 std::vector<std::string> example_args(const Row& r) {
-    std::string ex = r.example, name = sql_name(r);
+    const std::string call = example_call(r), name = sql_name(r);
     std::vector<std::string> out;
-    if (lower(ex).rfind(lower(name) + "(", 0) != 0 || ex.empty() || ex.back() != ')') return out;
-    std::string inner = ex.substr(name.size() + 1, ex.size() - name.size() - 2), cur;
+    if (call.empty()) return out;
+    std::string inner = call.substr(name.size() + 1, call.size() - name.size() - 2), cur;
     int depth = 0;
     bool quoted = false;
     for (char c : inner) {
