@@ -175,6 +175,8 @@ std::string gbench(const Section& s, const Row& r, int n) {
         o << "    " << decl << "\n";
         if (i == v && vt == "CSTRING") o << "    if (size) a" << i << " = text.c_str();\n";
         if (i == v && vt == "BLOB") o << "    if (size) a" << i << ".assign(text);\n";
+        // A function that hands its argument back takes it as void*, whatever the SQL type.
+        if (r.shape == Shape::NoFree) pass = "const_cast<void*>(static_cast<const void*>(" + pass + "))";
         call += (i ? ", " : "") + pass;
     }
     if (blob_out) {

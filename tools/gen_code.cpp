@@ -78,7 +78,9 @@ std::string c_prototypes() {
             if (!declared(r)) continue;
             o << c_result(r) << " " << r.entry << "(";
             const std::vector<std::string> args = split_args(r.args);
-            for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << c_arg(args[i]);
+            // A function that hands its argument back takes it whatever its type.
+            for (std::size_t i = 0; i < args.size(); ++i)
+                o << (i ? ", " : "") << (r.shape == Shape::NoFree ? "void*" : c_arg(args[i]));
             o << ");\n";
         }
     }
@@ -98,7 +100,8 @@ std::string udr_thunks() {
               << (r.shape == Shape::ByValue ? "by_value" : r.shape == Shape::NoFree ? "no_free" : "free_it") << ", "
               << r.entry << "(";
             for (std::size_t i = 0; i < args.size(); ++i) {
-                o << (i ? ", " : "") << "static_cast<" << c_arg(args[i]) << ">(a[" << i << "])";
+                if (r.shape == Shape::NoFree) o << (i ? ", " : "") << "const_cast<void*>(a[" << i << "])";
+                else o << (i ? ", " : "") << "static_cast<" << c_arg(args[i]) << ">(a[" << i << "])";
             }
             o << "))\n";
         }

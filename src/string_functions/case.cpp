@@ -1,7 +1,7 @@
 // The two Latin-1 case tables and the functions that map case through them: upper, lower,
 // propercase, the capitals-and-digits key and the folding of accented letters to bare capitals.
 #include "frame/adapter.h"
-#include "string_functions/latin1.h"
+#include "string_functions/text.h"
 
 #include <cctype>
 

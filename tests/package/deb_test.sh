@@ -27,7 +27,7 @@ printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET UTF8;\n" "$work
     FIREBIRD=$work/root FIREBIRD_LOCK=$work/root/lock isql-fb -q
 "$here/tools/sandbox.sh" isql "$work/root" "$work/tour.fdb" -b -i /usr/share/vexal/sql/declare.sql
 "$here/tools/sandbox.sh" isql "$work/root" "$work/tour.fdb" -b -i /usr/share/vexal/sql/tour.sql > "$work/tour.out"
-grep -q '200702' "$work/tour.out"
+grep -c 'MMXXVI' "$work/tour.out" >/dev/null
 
 dpkg -r vexal >/dev/null
 trap - EXIT
