@@ -148,7 +148,7 @@ COMPARISONS = [
     ("square root", "f_sqrt", "d", "SQRT(d)", "ib_sqrt(d)"),
     ("bitwise and", "f_bin_and", "i, 255", "BIN_AND(i, 255)", "ib_bin_and(i, 255)"),
     ("UUID", "uuid4", "", "UUID_TO_CHAR(GEN_UUID())", None),
-    ("digest (HASH is no MD5: a cost reference)", "encryptmd5", "s", "HASH(s)", None),
+    ("digest (HASH, no MD5, as a cost reference)", "encryptmd5", "s", "HASH(s)", None),
     ("digest, long text", "encryptmd5", "sl", "HASH(sl)", None),
 ]
 
