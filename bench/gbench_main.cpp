@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/entries.h"
@@ -29,12 +30,19 @@ ISC_TIMESTAMP ts(const char* text) {
     return t;
 }
 
-// Words and line ends, as a text column would hold them; `size` bytes.
-std::string sample_text(std::size_t size) {
+// Words and line ends, as a text column would hold them; `size` bytes. The bytes of `pattern`
+// are replaced by '.' except at the very end, where the pattern itself stands: a search for it
+// reads the whole text.
+std::string sample_text(std::size_t size, std::string_view pattern = {}) {
     static const std::string kLine = "The quick brown fox jumps over the lazy dog, 0123456789 times.\n";
     std::string out;
     out.reserve(size);
     while (out.size() < size) out.append(kLine, 0, std::min(kLine.size(), size - out.size()));
+    if (pattern.empty() || pattern.size() > size) return out;
+    for (char& c : out) {
+        if (pattern.find(c) != std::string_view::npos) c = '.';
+    }
+    out.replace(size - pattern.size(), pattern.size(), pattern);
     return out;
 }
 

@@ -151,7 +151,7 @@ std::size_t varied(const Row& r) {
 
 // Functions whose cost should grow with the text: they also run on texts of 16 B to 32 KiB.
 bool grows(const Row& r) {
-    static const char* const kNames[] = {"strpos", "substr", "strsub", "stringcount", "findword", "wordcount",
+    static const char* const kNames[] = {"strpos", "substr", "strsub", "stringcount", "wordcount",
                                          "replace", "replacestring", "stripstring", "convertsymbols",
                                          "upper", "reverse", "encryptmd5"};
     for (const char* k : kNames) {
@@ -167,8 +167,19 @@ std::string gbench(const Section& s, const Row& r, int n) {
     const std::string vt = nargs ? base_type(types[v]) : "";
     std::ostringstream o;
     // size 0: the example's arguments; otherwise the varied argument holds a text of that size.
+    // A search runs through the whole text: the pattern (the first other text argument) occurs
+    // only at its end.
+    std::string pattern;
+    for (std::size_t i = 0; i < nargs && i < ex.size(); ++i) {
+        bool ok = false;
+        std::string t = quoted_text(ex[i], ok);
+        if (i != v && ok && base_type(types[i]) == "CSTRING") {
+            pattern = t;
+            break;
+        }
+    }
     o << "static void B" << n << "(benchmark::State& st) {\n    const std::size_t size = st.range(0);\n"
-      << "    const std::string text = sample_text(size);\n";
+      << "    const std::string text = sample_text(size, " << c_literal(pattern) << ");\n";
     std::string call;
     for (std::size_t i = 0; i < nargs; ++i) {
         auto [decl, pass] = c_argument(types[i], i < ex.size() ? ex[i] : "", static_cast<int>(i));
