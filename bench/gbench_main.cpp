@@ -138,6 +138,24 @@ void read_10MiB(benchmark::State& st) {
 }
 BENCHMARK(read_10MiB)->Name("blob10MiB/segments read (the callback's copy)")->Arg(10 << 20);
 
+// The least a text function reading the blob into working memory can do: one fresh allocation
+// of the blob's size (from mmap at this size: every page faulted in and zeroed by the kernel),
+// the segments read straight into it, freed.
+void read_into_memory_10MiB(benchmark::State& st) {
+    BlobSource src(sample_text(st.range(0)));
+    for (auto _ : st) {
+        src.rewind();
+        auto* mem = static_cast<ISC_UCHAR*>(std::malloc(st.range(0) + 1));
+        std::size_t done = 0;
+        ISC_USHORT got = 0;
+        while (src.rec()->blob_get_segment(src.rec()->blob_handle, mem + done, 65535, &got)) done += got;
+        benchmark::DoNotOptimize(mem);
+        std::free(mem);
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * st.range(0)));
+}
+BENCHMARK(read_into_memory_10MiB)->Name("blob10MiB/read into fresh working memory")->Arg(10 << 20);
+
 }  // namespace
 
 // The library's digest routines, when the digest family is linked in.

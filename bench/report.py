@@ -45,7 +45,7 @@ def engine_tables(e):
     jobs = {}
     for label, v in e["variants"].items():
         if v["group"].startswith("cmp:"):
-            _, job, who = v["group"].split(":")
+            job, who = v["group"][4:].rsplit(":", 1)
             jobs.setdefault(job, {})[who] = label
     rows, plot = [], []
     for job, who in jobs.items():
@@ -96,9 +96,20 @@ def gbench_tables(g):
     def mbs(x):
         return "{:,.0f}".format(x["bytes_per_second"] / 1e6) if x and x.get("bytes_per_second") else ""
 
-    rows = [[n.split("/")[1], mbs(x), "{:,.2f}".format(x["cpu_time"] / 1e6)] for n, x in b.items()
-            if n.startswith("blob10MiB/")]
-    out["gbench-blobs"] = table(["function (10 MiB blob)", "MB/s", "ms per call"], rows)
+    read = b.get("blob10MiB/segments read (the callback's copy)/10485760")
+    fresh = b.get("blob10MiB/read into fresh working memory/10485760")
+    rows = []
+    for n, x in b.items():
+        if not n.startswith("blob10MiB/"):
+            continue
+        if x["cpu_time"] < 1000:  # answered from the blob's record, nothing read
+            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), ""])
+            continue
+        rows.append([n.split("/")[1], mbs(x), "{:,.2f}".format(x["cpu_time"] / 1e6),
+                     ratio(x["cpu_time"], read["cpu_time"]) if read else "",
+                     ratio(x["cpu_time"], fresh["cpu_time"]) if fresh else ""])
+    out["gbench-blobs"] = table(["function (10 MiB blob)", "MB/s", "ms per call", "× the segment read",
+                                 "× read into fresh memory"], rows)
 
     rows = []
     for size in (64, 1024, 1 << 20):
