@@ -97,10 +97,6 @@ private:
     blobcallback rec_{};
 };
 
-#include "calls.inc"
-
-// ---- references ---------------------------------------------------------------------------
-
 // The floor of every buffer-returning call: one result buffer taken, written and released.
 void floor_buffer(benchmark::State& st) {
     ISC_LONG x = 7;
@@ -111,7 +107,15 @@ void floor_buffer(benchmark::State& st) {
         std::free(r);
     }
 }
+// Run first and last: the allocator's state, and so this cost, drifts over the run.
 BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free")->Arg(0);
+
+#include "calls.inc"
+
+BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free, again at the end")->Arg(0);
+
+// ---- references ---------------------------------------------------------------------------
+
 
 void memcpy_10MiB(benchmark::State& st) {
     const std::string src = sample_text(st.range(0));

@@ -85,13 +85,16 @@ def gbench_tables(g):
     b = {x["name"]: x for x in g["benchmarks"] if x.get("run_type") == "iteration"}
     out = {}
     rows = []
-    floor = b.get("floor/ib_util_malloc+free/0", {}).get("cpu_time")
+    floors = [x["cpu_time"] for n, x in b.items() if n.startswith("floor/")]
+    floor = sum(floors) / len(floors) if floors else None
     for name, x in b.items():
         if name.endswith("/0") and not name.startswith("floor/"):
             fam, fn = name[:-2].split("/", 1)
             rows.append([fam, fn, "{:.1f}".format(x["cpu_time"]), ratio(x["cpu_time"], floor)])
-    out["gbench-functions"] = ("One result buffer taken and freed (ib_util_malloc + free) costs %.1f ns here.\n\n"
-                               % (floor or 0) + table(["family", "function", "ns/call", "× malloc+free"], rows))
+    out["gbench-functions"] = ("One result buffer taken and freed (ib_util_malloc + free) costs %s ns here "
+                               "(first and last benchmark of the run; the allocator's state moves it by some "
+                               "ns, so read differences under about 15 ns as noise).\n\n"
+                               % " and ".join("%.1f" % f for f in floors) + table(["family", "function", "ns/call", "× malloc+free"], rows))
 
     def mbs(x):
         return "{:,.0f}".format(x["bytes_per_second"] / 1e6) if x and x.get("bytes_per_second") else ""
