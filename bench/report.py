@@ -153,9 +153,9 @@ set style data histograms
 set style histogram clustered gap 1
 set style fill solid 0.8 border -1
 set logscale y
-set yrange [1:*]
+set yrange [1:50000]
 set xtics rotate by -45 scale 0
-set key top left
+set key horizontal top center
 set grid ytics
 plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'built-in', '' using 4 title 'ib\\_udf / fbudf', \\
      {floor} with lines lw 2 dt 2 title 'floor UDF ({floor:.0f} ns)'
