@@ -288,16 +288,21 @@ def main():
                 times[k].append(t)
             print("%s: round %d of %d, %d variants, %.0f s" % (name, r + 1, a.rounds, len(got), time.time() - t0),
                   flush=True)
-        med = {k: statistics.median(t) for k, t in times.items() if t}
-        per_row = {}
-        for v in vs:
-            if v[0] in med:
-                bare = med.get("bare query: " + v[3], 0.0)
-                per_row[v[0]] = (med[v[0]] - bare) / a.rows * 1e9
-        result["configs"][name] = {"times": times, "median_s": med, "ns_per_row": per_row}
-    with open(a.out, "w") as f:
-        json.dump(result, f, indent=1)
+            # Written after every round, so that a long run that is stopped still shows something.
+            result["configs"][name] = dict(summary(vs, times, a.rows), rounds_done=r + 1)
+            with open(a.out, "w") as f:
+                json.dump(result, f, indent=1)
     print("written", a.out)
+
+
+def summary(vs, times, rows):
+    med = {k: statistics.median(t) for k, t in times.items() if t}
+    per_row = {}
+    for v in vs:
+        if v[0] in med:
+            bare = med.get("bare query: " + v[3], 0.0)
+            per_row[v[0]] = (med[v[0]] - bare) / rows * 1e9
+    return {"times": times, "median_s": med, "ns_per_row": per_row}
 
 
 if __name__ == "__main__":

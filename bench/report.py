@@ -37,8 +37,10 @@ def engine_tables(e):
     for label, v in e["variants"].items():
         if v["group"] == "floor":
             rows.append([label, "`" + v["expression"] + "`"] + [ns(cfg[n].get(label)) for n, _ in CONFIGS])
-    out["engine-floors"] = ("%d rows, %d rounds, median; nanoseconds per row above the bare query.\n\n"
-                            % (e["rows"], e["rounds"]) +
+    done = ", ".join("%s: %d rounds" % (t, e["configs"][n].get("rounds_done", e["rounds"]))
+                     for n, t in CONFIGS if n in e["configs"])
+    out["engine-floors"] = ("%d rows (%s), median; nanoseconds per row above the bare query.\n\n"
+                            % (e["rows"], done) +
                             table(["reference", "expression"] + ["ns/row, " + t for _, t in CONFIGS], rows))
 
     # The jobs done three ways.
