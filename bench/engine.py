@@ -204,6 +204,23 @@ def variants(tsv):
     return out
 
 
+def representative(vs, n):
+    """At most n functions of each family, evenly spread; a function's [short] and [long]
+    variants count as one and stay together."""
+    families = {}
+    for v in vs:
+        if v[1].startswith("family:"):
+            families.setdefault(v[1], [])
+            name = v[0].split(" [")[0]
+            if name not in families[v[1]]:
+                families[v[1]].append(name)
+    keep = set()
+    for names in families.values():
+        step = max(1, len(names) / n)
+        keep.update(names[int(i * step)] for i in range(min(n, len(names))))
+    return [v for v in vs if not v[1].startswith("family:") or v[0].split(" [")[0] in keep]
+
+
 def query(v, where=""):
     label, _, expr, inp = v
     lit = label.replace("'", "''")
@@ -233,6 +250,10 @@ def main():
     ap.add_argument("--rows", type=int, default=1000000)
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--per-family", type=int, default=0,
+                    help="measure a representative set of at most this many catalog functions per "
+                         "family (spread over the catalog's order) instead of every one; the jobs "
+                         "compared with built-ins and twins are always measured")
     ap.add_argument("--work", help="folder of the private roots and the database (default: BUILD/bench/engine); "
                     "two runs at once need two")
     ap.add_argument("--configs", default="bugcheck_abort,default",
@@ -245,6 +266,8 @@ def main():
     work = os.path.abspath(a.work or os.path.join(bench_dir, "engine"))
     os.makedirs(work, exist_ok=True)
     all_vs = variants(os.path.join(bench_dir, "engine.tsv"))
+    if a.per_family:
+        all_vs = representative(all_vs, a.per_family)
 
     db = os.path.join(work, "bench.fdb")
     roots = {"bugcheck_abort": (os.path.join(work, "root-abort"), 1), "default": (os.path.join(work, "root-default"), 0)}

@@ -29,9 +29,14 @@ def table(head, rows):
     return "\n".join(out)
 
 
-def engine_tables(e):
+def engine_tables(e, every=None):
     cfg = {name: e["configs"].get(name, {}).get("ns_per_row", {}) for name, _ in CONFIGS}
     floor = {name: cfg[name].get(FLOOR) for name, _ in CONFIGS}
+    columns = [(cfg[n], floor[n], "%s, %d rows" % (t, e["rows"])) for n, t in CONFIGS]
+    if every:  # a run of every function, on a smaller table
+        c = every["configs"]["bugcheck_abort"]["ns_per_row"]
+        columns.append((c, c.get(FLOOR), "BugcheckAbort = 1, every function, %d rows, %d rounds"
+                        % (every["rows"], every["configs"]["bugcheck_abort"].get("rounds_done", every["rounds"]))))
     out = {}
     rows = []
     for label, v in e["variants"].items():
@@ -67,17 +72,18 @@ def engine_tables(e):
 
     # Every function.
     rows = []
-    for label, v in e["variants"].items():
+    variants = dict((every or {}).get("variants", {}), **e["variants"])
+    for label, v in variants.items():
         if not v["group"].startswith("family:"):
             continue
         r = [v["group"][7:], "`" + v["expression"] + "`"]
-        for n, _ in CONFIGS:
-            r += [ns(cfg[n].get(label)), ratio(cfg[n].get(label), floor[n])]
+        for c, f, _ in columns:
+            r += [ns(c.get(label)), ratio(c.get(label), f)]
         rows.append(r)
     head = ["family", "call"]
-    for _, t in CONFIGS:
+    for _, _, t in columns:
         head += ["ns/row (" + t + ")", "× floor"]
-    failed = "".join("\n- `%s`" % f for f in e.get("failed", []))
+    failed = "".join("\n- `%s`" % f for f in sorted(set(e.get("failed", []) + (every or {}).get("failed", []))))
     out["engine-functions"] = table(head, rows) + (
         "\n\nLeft out because the call fails in the engine with the benchmark's arguments:" + failed if failed else "")
     return out, plot, floor
@@ -170,6 +176,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--gbench", required=True)
     ap.add_argument("--engine", required=True, nargs="+", help="one or more results of bench/engine.py")
+    ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
     ap.add_argument("--doc", required=True)
     ap.add_argument("--plot", required=True)
     a = ap.parse_args()
@@ -181,7 +188,7 @@ def main():
         else:
             engine["configs"].update(e["configs"])
             engine["variants"].update(e["variants"])
-    parts, plot, floor = engine_tables(engine)
+    parts, plot, floor = engine_tables(engine, json.load(open(a.every)) if a.every else None)
     parts.update(gbench_tables(json.load(open(a.gbench))))
     plot_png(plot, floor.get("bugcheck_abort"), a.plot)
     doc = open(a.doc).read()
