@@ -2,7 +2,7 @@
 //
 // An input names a function (a 32-bit key; the nearest function by name hash takes it), a flag
 // byte (the allocator fails when its low four bits are all set) and then its arguments, each
-// decoded by its SQL type (see harness/args.cpp and harness/run.h). The call runs as the server
+// decoded by its SQL type (see harness/args.cpp and harness/checks.h). The call runs as the server
 // makes it, and the rules of harness/checks.h are checked after it.
 //
 // Environment:
@@ -15,7 +15,6 @@
 //   VEXAL_FUZZ_LOCALE=name         run in that locale (setlocale), as a server process may
 // Functions listed in fuzz/excluded.txt are not called (each line says why).
 #include "harness/checks.h"
-#include "harness/run.h"
 #include "harness/seeds.h"
 #include "harness/targets.h"
 

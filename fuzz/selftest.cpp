@@ -1,7 +1,7 @@
 // The harness catches what it is there to catch: each deliberately broken entry point below
 // must make run_input() die with the message of the rule it breaks, and a sound one must not.
 #include "harness/args.h"
-#include "harness/run.h"
+#include "harness/checks.h"
 #include "harness/targets.h"
 
 #include <gtest/gtest.h>

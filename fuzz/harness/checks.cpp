@@ -4,6 +4,9 @@
 #include "report.h"
 #include "result_alloc.h"
 
+#include <cstdio>
+#include <string>
+
 #include <cstring>
 
 namespace vexal::fuzz {
@@ -84,6 +87,24 @@ void check_call(const Target& t, const Args& args, const Outcome& out, bool allo
     if (made.empty() || out.ptr != made[0].p)
         fatal("the result is not the buffer that ib_util_malloc gave this call");
     if (t.result.type == Type::Cstring) check_text(t, args, static_cast<const char*>(out.ptr));
+}
+
+std::size_t run_input(const std::vector<Target>& targets, const uint8_t* data, std::size_t size, bool verbose) {
+    Input in(data, size);
+    const Target& t = pick(targets, in.u32());
+    const bool fail = (in.u8() & 0x0F) == 0x0F;
+    Args args;
+    args.decode(in, t);
+    const std::string described = args.describe();
+    set_context(t.name, &described);
+    if (verbose)
+        std::fprintf(stderr, "vexal: %s%s\n%s", t.name.c_str(), fail ? " (allocator fails)" : "", described.c_str());
+    results::begin(fail);
+    const Outcome out = invoke(t, args);
+    check_call(t, args, out, fail);
+    results::release_all();
+    set_context("", nullptr);
+    return static_cast<std::size_t>(&t - targets.data());
 }
 
 }  // namespace vexal::fuzz

@@ -12,10 +12,21 @@
 #include "args.h"
 #include "targets.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace vexal::fuzz {
 
 // Checks the rules above; reports a broken one through fatal().
 void check_call(const Target& t, const Args& args, const Outcome& out, bool allocator_failed);
+
+// One fuzz input, start to end: pick the function, decode the arguments, make the call as the
+// server would, check the rules above and free what the call made. The input's first four bytes
+// pick the function (see pick()); the fifth is a flag byte, whose low four bits all set make the
+// allocator fail; the arguments follow. Returns the index of the function called. With
+// `verbose` the call is printed first.
+std::size_t run_input(const std::vector<Target>& targets, const uint8_t* data, std::size_t size, bool verbose);
 
 // Whether the character-set rules apply (on by default; VEXAL_FUZZ_CHARSET=0 turns them off).
 void set_charset_checks(bool on);

@@ -32,6 +32,10 @@
 
 using namespace vexal::fuzz;
 
+// The server's allocator, as this test stands in for it: thread-safe plain malloc; each result
+// is freed as the server frees it.
+extern "C" void* ib_util_malloc(long size) { return std::malloc(static_cast<std::size_t>(size)); }
+
 namespace {
 
 std::vector<Target> targets;
