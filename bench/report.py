@@ -163,6 +163,7 @@ set style fill solid 0.8 border -1
 set logscale y
 set yrange [1:50000]
 set xtics rotate by -45 scale 0
+set bmargin 9
 set key horizontal top center
 set grid ytics
 plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'built-in', '' using 4 title 'ib\\_udf / fbudf', \\
