@@ -114,7 +114,7 @@ def gbench_tables(g):
         if not n.startswith("blob10MiB/"):
             continue
         if x["cpu_time"] < 1000:  # answered from the blob's record, nothing read
-            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), ""])
+            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), "", ""])
             continue
         rows.append([n.split("/")[1], mbs(x), "{:,.2f}".format(x["cpu_time"] / 1e6),
                      ratio(x["cpu_time"], read["cpu_time"]) if read else "",
