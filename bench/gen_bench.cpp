@@ -1,9 +1,12 @@
 // Writes the benchmark's call lists from the catalog, so a new function is measured as soon as its
 // row exists:
-//   <out>/calls.inc    one Google Benchmark per SQL function, with the arguments of its example
-//   <out>/engine.tsv   one in-engine variant per SQL function (two for long-text functions): the
-//                      first argument becomes a column of the benchmark table, the others stay
-//                      as the example has them
+//   <out>/calls.inc    one Google Benchmark per SQL function, with the arguments of its example;
+//                      search and text functions also on texts of 16 B to 32 KiB, blob functions
+//                      also on a 10 MiB blob
+//   <out>/engine.tsv   one in-engine variant per SQL function (short and long text for the text
+//                      and blob functions): the main argument (the first, or the searched text)
+//                      becomes a column of the benchmark table, the others stay as the example
+//                      has them
 // Usage: gen_bench <output folder>
 #include "tools/gen_common.h"
 

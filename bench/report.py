@@ -114,7 +114,7 @@ def gbench_tables(g):
         if not n.startswith("blob10MiB/"):
             continue
         if x["cpu_time"] < 1000:  # answered from the blob's record, nothing read
-            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), ""])
+            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), "", ""])
             continue
         rows.append([n.split("/")[1], mbs(x), "{:,.2f}".format(x["cpu_time"] / 1e6),
                      ratio(x["cpu_time"], read["cpu_time"]) if read else "",
@@ -163,6 +163,7 @@ set style fill solid 0.8 border -1
 set logscale y
 set yrange [1:50000]
 set xtics rotate by -45 scale 0
+set bmargin 9
 set key horizontal top center
 set grid ytics
 plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'built-in', '' using 4 title 'ib\\_udf / fbudf', \\
