@@ -4,6 +4,7 @@
 
 #include "uuid/sysdep.h"
 
+#include <atomic>
 #include <cstring>
 
 #define VEXAL_ROUTINE extern "C" __attribute__((visibility("default"), used))
@@ -43,13 +44,50 @@ private:
     pthread_mutex_t& m_;
 };
 
-Generator& process_generator() noexcept {
+namespace {
+
+// Forks this process has gone through, as its children count them: a child's copy of a thread's
+// random reserve (below) belongs to its parent and must not be used again.
+std::atomic<unsigned> g_forks{0};
+
+void watch_forks() noexcept {
     static pthread_once_t once = PTHREAD_ONCE_INIT;
     // The C library forgets these handlers when the module is unloaded.
     pthread_once(&once, [] {
         pthread_atfork([] { g_process.before_fork(); }, [] { g_process.after_fork_in_parent(); },
-                       [] { g_process.after_fork_in_child(); });
+                       [] {
+                           g_forks.fetch_add(1, std::memory_order_relaxed);
+                           g_process.after_fork_in_child();
+                       });
     });
+}
+
+// Kernel randomness in reserve, one per thread: one system call serves sixteen version 4 UUIDs
+// instead of one. Bytes handed out are wiped from the reserve.
+struct Reserve {
+    unsigned char bytes[256];
+    unsigned used = sizeof bytes;
+    unsigned forks = 0;
+};
+
+void reserved_random(unsigned char* out, unsigned n) noexcept {
+    watch_forks();
+    thread_local Reserve r;
+    const unsigned forks = g_forks.load(std::memory_order_relaxed);
+    if (r.used + n > sizeof r.bytes || r.forks != forks) {
+        kernel_random(r.bytes, sizeof r.bytes);
+        r.used = 0;
+        r.forks = forks;
+    }
+    std::memcpy(out, r.bytes + r.used, n);
+    std::memset(r.bytes + r.used, 0, n);
+    r.used += n;
+}
+
+}  // namespace
+
+Generator& process_generator() noexcept {
+    watch_forks();
     return g_process;
 }
 
@@ -61,7 +99,7 @@ uint16_t true_random() noexcept {
 
 void create_v4(Record& u) noexcept {
     unsigned char r[16];
-    kernel_random(r, sizeof r);
+    reserved_random(r, sizeof r);
     std::memcpy(&u, r, sizeof r);
     u.time_hi_and_version = static_cast<uint16_t>((u.time_hi_and_version & 0x0FFF) | 0x4000);
     u.clock_seq_hi_and_reserved = static_cast<uint8_t>((u.clock_seq_hi_and_reserved & 0x3F) | 0x80);

@@ -72,8 +72,11 @@ TEST(UuidProcess, SixteenThreadsMakeDistinctUuidsInOrder) {
 }
 
 // A generator seeded from the clock (or inherited across fork) makes the same values in two
-// processes started together; the kernel's source does not.
+// processes started together; the kernel's source does not. The parent has made a UUID first, so
+// the children start from a copy of its random reserve, which they must not use.
 TEST(UuidProcess, TwoProcessesStartedTogetherDiffer) {
+    Record parent[2];
+    uuid_create_v4(&parent[0]);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     for (int child = 0; child < 2; ++child) {
@@ -98,8 +101,10 @@ TEST(UuidProcess, TwoProcessesStartedTogetherDiffer) {
         wait(&status);
         EXPECT_EQ(status, 0);
     }
-    const std::set<std::string> distinct{key(got[0]), key(got[1]), key(got[2]), key(got[3])};
-    EXPECT_EQ(distinct.size(), 4u);
+    uuid_create_v4(&parent[1]);
+    const std::set<std::string> distinct{key(got[0]), key(got[1]), key(got[2]), key(got[3]), key(parent[0]),
+                                         key(parent[1])};
+    EXPECT_EQ(distinct.size(), 6u);
 }
 
 // Processes started in the same instant, sharing the state file and the hardware address, each
