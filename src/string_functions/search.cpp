@@ -5,12 +5,29 @@
 #include "string_functions/text.h"
 
 #include <cstring>
+#include <emmintrin.h>
 #include <optional>
 
 namespace vexal::str {
 
 namespace {
+
 bool same(char a, char b) noexcept { return upper_of(a) == upper_of(b); }
+
+// The first byte in [p, end) that is a or b, or null: sixteen bytes a step.
+const char* first_of(const char* p, const char* end, char a, char b) noexcept {
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
+        if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+    for (; p < end; ++p) {
+        if (*p == a || *p == b) return p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Finder::Finder(std::string_view pattern, bool ignore_case) noexcept
@@ -31,12 +48,61 @@ std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept
     if (pat_.empty()) return from;
     if (pat_.size() > text.size() - from) return npos;
     if (fold_) return find_folded(text, from);
-    const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), pat_.size());
-    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    const char* const base = text.data();
+    const std::size_t m = pat_.size();
+    // Candidates by memchr on the pattern's first byte, each checked with memcmp: memchr speed on
+    // ordinary text, and none of memmem's set-up per call, which dominates when matches lie close
+    // together (a replacement of every 'ab'). Near misses could make that quadratic, so the
+    // checks get a budget of a few times the text's length; once it is spent, memmem takes over,
+    // which is linear.
+    if (!budgeted_) {
+        budget_ = 4 * text.size() + 256;
+        budgeted_ = true;
+    }
+    const char* at = base + from;
+    const char* const last = base + text.size() - m;  // the last place a match can start
+    while (budget_ >= m) {
+        at = static_cast<const char*>(std::memchr(at, pat_[0], static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr) return npos;
+        budget_ -= m;
+        if (std::memcmp(at + 1, pat_.data() + 1, m - 1) == 0) return static_cast<std::size_t>(at - base);
+        if (at == last) return npos;
+        ++at;
+    }
+    const void* hit = ::memmem(at, static_cast<std::size_t>(last - at) + m, pat_.data(), m);
+    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
 }
 
 std::size_t Finder::find_folded(std::string_view text, std::size_t from) const noexcept {
     const std::size_t m = pat_.size();
+    // As the exact search: candidates where a byte folds to the pattern's first (at most two
+    // bytes do, a letter in either case), checked by folding, on a budget; then the
+    // Knuth-Morris-Pratt scan below, linear whatever the text.
+    if (!budgeted_) {
+        budget_ = 4 * text.size() + 256;
+        budgeted_ = true;
+        const unsigned char first = byte(upper_of(pat_[0]));
+        unsigned n = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            if (byte(upper_of(static_cast<char>(b))) != first) continue;
+            if (n < 2) firsts_[n] = static_cast<char>(b);
+            ++n;
+        }
+        if (n == 1) firsts_[1] = firsts_[0];
+        if (n > 2) budget_ = 0;  // no cheap candidate scan: straight to the table
+    }
+    const char* const base = text.data();
+    const char* const last = base + text.size() - m;
+    while (budget_ >= m) {
+        const char* at = first_of(base + from, last + 1, firsts_[0], firsts_[1]);
+        if (at == nullptr) return npos;
+        budget_ -= m;
+        std::size_t j = 1;
+        while (j < m && same(at[j], pat_[j])) ++j;
+        if (j == m) return static_cast<std::size_t>(at - base);
+        from = static_cast<std::size_t>(at - base) + 1;
+        if (from > text.size() - m) return npos;
+    }
     const uint32_t* fail = fail_.data();
     if (fail == nullptr) {
         // No table: try each position.

@@ -84,6 +84,11 @@ private:
     std::string_view pat_;
     bool fold_;
     Scratch<uint32_t, 256> fail_;  // KMP failure function, case-blind search only
+    // Bytes the exact search may still compare candidate by candidate before it hands over to
+    // memmem; set at the first search.
+    mutable std::size_t budget_ = 0;
+    mutable bool budgeted_ = false;
+    mutable char firsts_[2] = {};  // the bytes that fold to the pattern's first (case-blind)
 };
 
 }  // namespace vexal::str

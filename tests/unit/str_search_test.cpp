@@ -1,7 +1,10 @@
 // Positions, counts, equality and order, findchar, key list items, words and lines.
 #include "str_test.h"
 
+#include "string_functions/text.h"
+
 #include <climits>
+#include <random>
 
 extern "C" {
 ISC_LONG* substr(const char*, const char*);
@@ -221,3 +224,48 @@ TEST(StrWords, Lines) {
 }
 
 }  // namespace
+
+// The exact search against the standard library's, on texts of two letters where near misses
+// abound, and long enough that the candidate checks spend their budget and hand over to memmem.
+TEST(StrFinder, AgreesWithStringFindAcrossTheHandOver) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string text(1 + rng() % 3000, 'a');
+        for (char& c : text) c = rng() % 8 == 0 ? 'b' : 'a';
+        std::string pattern(1 + rng() % 40, 'a');
+        for (char& c : pattern) c = rng() % 8 == 0 ? 'b' : 'a';
+        const vexal::str::Finder finder(pattern, false);
+        for (std::size_t from = 0;;) {
+            const std::size_t want = text.find(pattern, from);
+            const std::size_t got = finder.find(text, from);
+            ASSERT_EQ(got, want) << "round " << round << ", from " << from;
+            if (want == std::string::npos) break;
+            from = want + 1;
+        }
+    }
+}
+
+// The same for the case-blind search, folded through StringUpTab: letters in both cases, an
+// accented pair, and a byte no other folds to.
+TEST(StrFinder, CaseBlindAgreesWithFoldedStringFind) {
+    const char letters[] = {'a', 'A', 'a', 'a', 'b', '\xe9', '\xc9', '-'};
+    auto fold = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(StringUpTab[static_cast<unsigned char>(c)]);
+        return s;
+    };
+    std::mt19937 rng(11);
+    for (int round = 0; round < 400; ++round) {
+        std::string text(1 + rng() % 3000, 'a');
+        for (char& c : text) c = letters[rng() % 8];
+        std::string pattern(1 + rng() % 12, 'a');
+        for (char& c : pattern) c = letters[rng() % 8];
+        const std::string folded_text = fold(text), folded_pattern = fold(pattern);
+        const vexal::str::Finder finder(pattern, true);
+        for (std::size_t from = 0;;) {
+            const std::size_t want = folded_text.find(folded_pattern, from);
+            ASSERT_EQ(finder.find(text, from), want) << "round " << round << ", from " << from;
+            if (want == std::string::npos) break;
+            from = want + 1;
+        }
+    }
+}
