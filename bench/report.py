@@ -16,7 +16,8 @@ CONFIGS = [("bugcheck_abort", "BugcheckAbort = 1"), ("default", "default firebir
 
 
 def ns(x):
-    return "" if x is None else "{:,.0f}".format(x)
+    # Under 10 ns a row is below what the timer and the bare query's noise can tell.
+    return "" if x is None else "< 10" if x < 10 else "{:,.0f}".format(x)
 
 
 def ratio(a, b):
