@@ -1,6 +1,7 @@
 // Writes everything that lists the library's functions from the catalog:
 //   src/vexal.map        the linker's export list
 //   sql/declare.sql      one DECLARE EXTERNAL FUNCTION per SQL function
+//   sql/declare_compact.sql  the same with texts of at most 255 characters
 //   sql/drop.sql         the matching DROP EXTERNAL FUNCTION statements
 //   sql/upgrade.sql      declares what an existing database lacks, re-points the rest
 //   sql/examples.sql     every catalog example as a query (run by the tests)
@@ -25,20 +26,30 @@ using namespace vexal::catalog;
 
 namespace {
 
-std::string declaration(const Row& r) {
+// A CSTRING type held to `most` characters (0: as declared).
+std::string held(const std::string& sql, long most) {
+    if (most == 0 || sql.rfind("CSTRING(", 0) != 0) return sql;
+    const std::size_t close = sql.find(')');
+    const long n = std::stol(sql.substr(8, close - 8));
+    return n <= most ? sql : "CSTRING(" + std::to_string(most) + sql.substr(close);
+}
+
+// The declaration of one function; with `most`, every text argument and result is declared at
+// most that long (the compact variant).
+std::string declaration(const Row& r, long most = 0) {
     std::ostringstream o;
     std::vector<std::string> args = split_args(r.args);
     o << "DECLARE EXTERNAL FUNCTION " << sql_name(r) << "\n";
     for (std::size_t i = 0; i < args.size(); ++i) {
         // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
         bool blob = args[i] == "BLOB";
-        o << "  " << args[i] << (r.no_null_keyword || blob ? "" : " NULL")
+        o << "  " << held(args[i], most) << (r.no_null_keyword || blob ? "" : " NULL")
           << (i + 1 < args.size() ? ",\n" : "\n");
     }
     switch (r.shape) {
-    case Shape::FreeIt: o << "  RETURNS " << r.result << " FREE_IT\n"; break;
+    case Shape::FreeIt: o << "  RETURNS " << held(r.result, most) << " FREE_IT\n"; break;
     case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
-    case Shape::NoFree: o << "  RETURNS " << r.result << "\n"; break;
+    case Shape::NoFree: o << "  RETURNS " << held(r.result, most) << "\n"; break;
     case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
     default: break;
     }
@@ -109,6 +120,9 @@ bool write(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+// The longest text of the compact declarations, as ib_udf declares its strings.
+constexpr long kCompact = 255;
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_catalog <output root>\n";
@@ -117,10 +131,13 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, drop, ex, ex_udr, doc, upgrade, overview;
+    std::ostringstream map, decl, compact, drop, ex, ex_udr, doc, upgrade, overview;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
+    compact << banner << "-- The compact variant: every text argument and result declared at most " << kCompact
+            << " characters.\n"
+            << "-- A row costs less (the engine moves every declared byte), a longer text is an error.\n\n";
     drop << banner << "\n";
     upgrade << banner << "-- Brings a database that holds an earlier vexal up to this one: declares the functions\n"
             << "-- it lacks and points the existing ones at this module. Safe to run more than once.\n"
@@ -146,6 +163,7 @@ int main(int argc, char** argv) {
             if (!declared(r)) continue;
             ++count;
             decl << declaration(r) << "\n";
+            compact << declaration(r, kCompact) << "\n";
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
             upgrade << upgrade_step(r);
             if (r.example && *r.example) {
@@ -172,10 +190,12 @@ int main(int argc, char** argv) {
     }
     map << "  local:\n    *;\n};\n";
     decl << "COMMIT;\n";
+    compact << "COMMIT;\n";
     upgrade << "SET TERM ;^\nCOMMIT;\n";
     drop << "COMMIT;\n";
 
     bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
+              write(root + "/sql/declare_compact.sql", compact.str()) &&
               write(root + "/sql/drop.sql", drop.str()) &&
               write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
               write(root + "/sql/examples_udr.sql", ex_udr.str()) &&

@@ -61,13 +61,15 @@ void quote_into(Out& out, const char* text) noexcept {
     std::size_t written = 0;
     for (const char* p = text; *p != '\0' && written < kFieldLimit; ++p) {
         if (*p == '\r') continue;
-        out.put(*p);
-        ++written;
-        // At the limit the second quote of a doubled one is left out.
-        if (*p == '"' && written < kFieldLimit) {
+        // A quote goes in doubled or not at all: half of a doubled one at the limit would end
+        // the field on an escaped quote and leave it open for whatever a reader takes next.
+        if (*p == '"') {
+            if (written + 2 > kFieldLimit) break;
             out.put('"');
             ++written;
         }
+        out.put(*p);
+        ++written;
     }
     out.put('"');
 }
@@ -76,7 +78,10 @@ void quote_into(Out& out, const char* text) noexcept {
 // counted up to the same limit, plus the two quotes and the terminator.
 std::size_t quoted_size(const char* text) noexcept {
     std::size_t n = 0;
-    for (const char* p = text; *p != '\0' && n < kFieldLimit; ++p) n += *p == '"' ? 2 : 1;
+    for (const char* p = text; *p != '\0' && n < kFieldLimit; ++p) {
+        if (*p == '"' && n + 2 > kFieldLimit) break;
+        n += *p == '"' ? 2 : 1;
+    }
     return (n < kFieldLimit ? n : kFieldLimit) + 3;
 }
 

@@ -13,17 +13,19 @@ constexpr unsigned char PADDING[64] = {0x80};
 
 constexpr uint32_t rotl(uint32_t x, unsigned n) noexcept { return (x << n) | (x >> (32 - n)); }
 
-// RFC 1321's F and G, in forms with one operation fewer: F is (x & y) | (~x & z), G is
-// (x & z) | (y & ~z).
+// RFC 1321's F and G in forms that schedule better: F is (x & y) | (~x & z) with one operation
+// fewer, and G is (x & z) | (y & ~z), whose two halves never share a bit, so + may stand for |
+// and folds into the step's other additions.
 constexpr uint32_t F(uint32_t x, uint32_t y, uint32_t z) noexcept { return z ^ (x & (y ^ z)); }
-constexpr uint32_t G(uint32_t x, uint32_t y, uint32_t z) noexcept { return y ^ (z & (x ^ y)); }
+constexpr uint32_t G(uint32_t x, uint32_t y, uint32_t z) noexcept { return (x & z) + (y & ~z); }
 constexpr uint32_t H(uint32_t x, uint32_t y, uint32_t z) noexcept { return x ^ y ^ z; }
 constexpr uint32_t I(uint32_t x, uint32_t y, uint32_t z) noexcept { return y ^ (x | ~z); }
 
-// One step of a round: a = b + ((a + f(b, c, d) + x + t) <<< s).
+// One step of a round: a = b + ((a + f(b, c, d) + x + t) <<< s), the sum ordered so that
+// a + x + t need not wait for f.
 template <uint32_t (*f)(uint32_t, uint32_t, uint32_t)>
 inline void step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s, uint32_t t) noexcept {
-    a = b + rotl(a + f(b, c, d) + x + t, s);
+    a = b + rotl((a + x + t) + f(b, c, d), s);
 }
 
 // Bytes to little-endian words (the inverse of Encode).
@@ -154,23 +156,32 @@ VEXAL_ROUTINE void MD5Update(MD5_CTX* context, const unsigned char* input, unsig
     const unsigned int part_len = 64 - index;
     unsigned int i = 0;
     if (input_len >= part_len) {
-        MD5_memcpy(&context->buffer[index], input, part_len);
-        MD5Transform(context->state, context->buffer);
+        if (index != 0) {
+            MD5_memcpy(&context->buffer[index], input, part_len);
+            MD5Transform(context->state, context->buffer);
+            i = part_len;
+        }
         // Whole blocks straight from the caller's bytes.
-        for (i = part_len; input_len - i >= 64; i += 64) MD5Transform(context->state, &input[i]);
+        for (; input_len - i >= 64; i += 64) MD5Transform(context->state, &input[i]);
         index = 0;
     }
     MD5_memcpy(&context->buffer[index], &input[i], input_len - i);
 }
 
 VEXAL_ROUTINE void MD5Final(unsigned char digest[16], MD5_CTX* context) {
-    unsigned char bits[8];
-    Encode(bits, context->count, 8);
-    // Pad to 56 bytes modulo 64, then append the length.
-    const unsigned int index = (context->count[0] >> 3) & 0x3f;
-    const unsigned int pad_len = index < 56 ? 56 - index : 120 - index;
-    MD5Update(context, PADDING, pad_len);
-    MD5Update(context, bits, 8);
+    // Pad to 56 bytes modulo 64 (a 1 bit, then zeros), then append the length in bits: written
+    // into the block buffer in place, as appending PADDING and the count through MD5Update would.
+    unsigned int index = (context->count[0] >> 3) & 0x3f;
+    unsigned char* block = context->buffer;
+    block[index++] = PADDING[0];
+    if (index > 56) {
+        std::memset(block + index, 0, 64 - index);
+        MD5Transform(context->state, block);
+        index = 0;
+    }
+    std::memset(block + index, 0, 56 - index);
+    Encode(block + 56, context->count, 8);
+    MD5Transform(context->state, block);
     Encode(digest, context->state, 16);
     MD5_memset(context, 0, sizeof(*context));
 }

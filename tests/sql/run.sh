@@ -5,6 +5,8 @@
 #                   runs the file on a copy of that database and compares with test.out (or
 #                   test.<charset>.out where the answer depends on the character set)
 #   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+#   run.sh compact  <folder of vexal.so> <work dir> <charset>   the examples with the compact
+#                   declarations (texts of at most 255 characters)
 #   run.sh udr      <folder of libvexal_udr.so> <work dir> <charset>   the same examples, through the
 #                   functions created as UDR routines instead of UDF declarations
 set -euo pipefail
@@ -37,6 +39,16 @@ run)
     ;;
 examples)
     actual=$work/examples.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
+    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    ;;
+compact)
+    db=$work/compact-$cs.fdb
+    rm -f "$db"
+    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
+        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" isql "$root" "$db" -b -i "$here/sql/declare_compact.sql"
+    actual=$work/examples-compact.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
     "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
     ;;

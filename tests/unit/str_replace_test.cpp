@@ -165,9 +165,12 @@ TEST(StrExcel, LongTextsStopAt32758CharactersBetweenTheQuotes) {
     const auto r = call_text(excelstring, long_text.c_str());
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, "\"" + std::string(32758, 'x') + "\"");
-    // The limit falls between the two quotes of a doubled one: only the first is written.
+    // The limit falls between the two quotes of a doubled one: that quote is left out, so the
+    // field still closes (half of it would leave an escaped quote and an open field).
     const std::string quote_at_edge = std::string(32757, 'x') + "\"yy";
-    EXPECT_EQ(call_text(excelstring, quote_at_edge.c_str()), "\"" + std::string(32757, 'x') + "\"\"");
+    EXPECT_EQ(call_text(excelstring, quote_at_edge.c_str()), "\"" + std::string(32757, 'x') + "\"");
+    const std::string quote_fits = std::string(32756, 'x') + "\"yy";
+    EXPECT_EQ(call_text(excelstring, quote_fits.c_str()), "\"" + std::string(32756, 'x') + "\"\"\"");
     for (const std::string& t : {long_text, quote_at_edge, std::string(30000, '"'), std::string("a\r\"b")}) {
         char* p = intern_excelstring(t.c_str(), 0);
         ASSERT_NE(p, nullptr);

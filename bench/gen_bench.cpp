@@ -1,0 +1,279 @@
+// Writes the benchmark's call lists from the catalog, so a new function is measured as soon as its
+// row exists:
+//   <out>/calls.inc    one Google Benchmark per SQL function, with the arguments of its example;
+//                      search and text functions also on texts of 16 B to 32 KiB, blob functions
+//                      also on a 10 MiB blob
+//   <out>/engine.tsv   one in-engine variant per SQL function (short and long text for the text
+//                      and blob functions): the main argument (the first, or the searched text)
+//                      becomes a column of the benchmark table, the others stay as the example
+//                      has them
+// Usage: gen_bench <output folder>
+#include "tools/gen_common.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vexal::catalog;
+
+namespace {
+
+// The benchmark table's text columns: `s` holds up to kShortText characters, `sl` kLongText.
+constexpr int kShortText = 24;
+constexpr int kLongText = 500;
+
+std::string base_type(const std::string& sql) {
+    for (const char* t : {"DOUBLE PRECISION", "CSTRING", "INTEGER", "SMALLINT", "TIMESTAMP", "DATE", "TIME", "BLOB"}) {
+        if (sql.rfind(t, 0) == 0) return t;
+    }
+    return "";
+}
+
+int cstring_length(const std::string& sql) {
+    return base_type(sql) == "CSTRING" ? std::atoi(sql.c_str() + 8) : 0;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The call of this function in its example (the example may wrap it: blobsize(blobcat(...))).
+std::string example_call(const Row& r) {
+    const std::string ex = lower(r.example), name = lower(sql_name(r)) + "(";
+    for (std::size_t at = ex.find(name); at != std::string::npos; at = ex.find(name, at + 1)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(ex[at - 1])) || ex[at - 1] == '_')) continue;
+        int depth = 0;
+        bool quoted = false;
+        for (std::size_t i = at + name.size() - 1; i < ex.size(); ++i) {
+            if (ex[i] == '\'') quoted = !quoted;
+            if (quoted) continue;
+            if (ex[i] == '(') ++depth;
+            if (ex[i] == ')' && --depth == 0) return std::string(r.example).substr(at, i + 1 - at);
+        }
+    }
+    return "";
+}
+
+// The argument texts of the example's call, split at top-level commas (quotes and parentheses
+// respected); empty when the example holds no call of this function.
+std::vector<std::string> example_args(const Row& r) {
+    const std::string call = example_call(r), name = sql_name(r);
+    std::vector<std::string> out;
+    if (call.empty()) return out;
+    std::string inner = call.substr(name.size() + 1, call.size() - name.size() - 2), cur;
+    int depth = 0;
+    bool quoted = false;
+    for (char c : inner) {
+        if (c == '\'') quoted = !quoted;
+        if (!quoted && c == '(') ++depth;
+        if (!quoted && c == ')') --depth;
+        if (!quoted && depth == 0 && c == ',') {
+            out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.empty()) out.push_back(cur);
+    for (auto& a : out) {
+        std::size_t b = a.find_first_not_of(' '), e = a.find_last_not_of(' ');
+        a = b == std::string::npos ? "" : a.substr(b, e - b + 1);
+    }
+    return out;
+}
+
+// The text between the first pair of quotes, '' read as one quote; `ok` false if there is none.
+std::string quoted_text(const std::string& a, bool& ok) {
+    std::size_t b = a.find('\'');
+    ok = b != std::string::npos;
+    std::string out;
+    for (std::size_t i = b + 1; ok && i < a.size(); ++i) {
+        if (a[i] == '\'') {
+            if (i + 1 < a.size() && a[i + 1] == '\'') {
+                out += '\'';
+                ++i;
+                continue;
+            }
+            return out;
+        }
+        out += a[i];
+    }
+    ok = false;
+    return out;
+}
+
+std::string c_literal(const std::string& s) {
+    std::ostringstream o;
+    o << '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') o << '\\' << c;
+        else if (c < 32 || c > 126) o << "\\" << std::oct << (c >> 6) << ((c >> 3) & 7) << (c & 7) << std::dec << "\"\"";
+        else o << c;
+    }
+    o << '"';
+    return o.str();
+}
+
+bool numeric(const std::string& a) {
+    if (a.empty()) return false;
+    char* end = nullptr;
+    std::strtod(a.c_str(), &end);
+    return *end == '\0';
+}
+
+// A C++ declaration of argument `i` of SQL type `type` holding the example's value `a` (or a
+// plain default), and the expression passed to the entry point.
+std::pair<std::string, std::string> c_argument(const std::string& type, const std::string& a, int i) {
+    const std::string t = base_type(type), v = "a" + std::to_string(i);
+    bool ok = false;
+    std::string text = quoted_text(a, ok);
+    if (t == "INTEGER" || t == "SMALLINT") {
+        std::string c = t == "INTEGER" ? "ISC_LONG" : "ISC_SHORT";
+        return {c + " " + v + " = " + (numeric(a) ? a : "7") + ";", "&" + v};
+    }
+    if (t == "DOUBLE PRECISION") return {"double " + v + " = " + (numeric(a) ? a : "2.5") + ";", "&" + v};
+    if (t == "CSTRING") return {"const char* " + v + " = " + c_literal(ok ? text : numeric(a) ? a : "Hello World") + ";", v};
+    if (t == "TIMESTAMP") return {"ISC_TIMESTAMP " + v + " = ts(" + c_literal(ok ? text : "2007-01-06 12:34:56") + ");", "&" + v};
+    if (t == "DATE") return {"ISC_DATE " + v + " = ts(" + c_literal(ok ? text : "2007-01-06") + ").timestamp_date;", "&" + v};
+    if (t == "TIME") return {"ISC_TIME " + v + " = ts(" + c_literal("2000-01-01 " + (ok ? text : "12:34:56")) + ").timestamp_time;", "&" + v};
+    if (t == "BLOB") return {"BlobSource " + v + "(" + c_literal(ok ? text : "Hello World") + ");", v + ".rec()"};
+    return {"", ""};
+}
+
+// The argument a benchmark varies: the first, but the searched text where the pattern comes first.
+std::size_t varied(const Row& r) {
+    for (const char* k : {"strpos", "strsub", "strsubnull", "r_stringcount"}) {
+        if (std::string(k) == r.entry) return 1;
+    }
+    return 0;
+}
+
+// Functions whose cost should grow with the text: they also run on texts of 16 B to 32 KiB.
+bool grows(const Row& r) {
+    static const char* const kNames[] = {"strpos", "substr", "strsub", "stringcount", "wordcount",
+                                         "replace", "replacestring", "stripstring", "convertsymbols",
+                                         "upper", "reverse", "encryptmd5"};
+    for (const char* k : kNames) {
+        if (std::string(k) == r.entry) return true;
+    }
+    return false;
+}
+
+std::string gbench(const Section& s, const Row& r, int n) {
+    std::vector<std::string> types = split_args(r.args), ex = example_args(r);
+    const bool blob_out = r.shape == Shape::BlobResult;
+    const std::size_t nargs = types.size() - (blob_out ? 1 : 0), v = varied(r);
+    const std::string vt = nargs ? base_type(types[v]) : "";
+    std::ostringstream o;
+    // size 0: the example's arguments; otherwise the varied argument holds a text of that size.
+    // A search runs through the whole text: the pattern (the first other text argument) occurs
+    // only at its end.
+    std::string pattern;
+    for (std::size_t i = 0; i < nargs && i < ex.size(); ++i) {
+        bool ok = false;
+        std::string t = quoted_text(ex[i], ok);
+        if (i != v && ok && base_type(types[i]) == "CSTRING") {
+            pattern = t;
+            break;
+        }
+    }
+    o << "static void B" << n << "(benchmark::State& st) {\n    const std::size_t size = st.range(0);\n"
+      << "    const std::string text = sample_text(size, " << c_literal(pattern) << ");\n";
+    std::string call;
+    for (std::size_t i = 0; i < nargs; ++i) {
+        auto [decl, pass] = c_argument(types[i], i < ex.size() ? ex[i] : "", static_cast<int>(i));
+        o << "    " << decl << "\n";
+        if (i == v && vt == "CSTRING") o << "    if (size) a" << i << " = text.c_str();\n";
+        if (i == v && vt == "BLOB") o << "    if (size) a" << i << ".assign(text);\n";
+        // A function that hands its argument back takes it as void*, whatever the SQL type.
+        if (r.shape == Shape::NoFree) pass = "const_cast<void*>(static_cast<const void*>(" + pass + "))";
+        call += (i ? ", " : "") + pass;
+    }
+    if (blob_out) {
+        o << "    BlobSink out;\n";
+        call += nargs ? ", out.rec()" : "out.rec()";
+    }
+    o << "    for (auto _ : st) {\n";
+    for (std::size_t i = 0; i < nargs; ++i) {
+        if (base_type(types[i]) == "BLOB") o << "        a" << i << ".rewind();\n";
+    }
+    o << "        auto r = " << r.entry << "(" << call << ");\n        benchmark::DoNotOptimize(r);\n";
+    if (r.shape == Shape::FreeIt) o << "        std::free(r);\n";
+    o << "    }\n    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * size));\n}\n";
+    o << "BENCHMARK(B" << n << ")->Name(\"" << s.family << "/" << sql_name(r) << "\")->Arg(0);\n";
+    if (vt == "CSTRING" && grows(r))
+        o << "BENCHMARK(B" << n << ")->Name(\"growth/" << sql_name(r) << "\")->RangeMultiplier(4)->Range(16, 32767);\n";
+    if (vt == "BLOB" && base_type(r.result) != "CSTRING")
+        o << "BENCHMARK(B" << n << ")->Name(\"blob10MiB/" << sql_name(r) << "\")->Arg(10 << 20);\n";
+    return o.str() + "\n";
+}
+
+// The in-engine variants of a row: label, SQL expression, input class.
+void engine(const Section& s, const Row& r, std::ostream& o) {
+    std::vector<std::string> types = split_args(r.args), ex = example_args(r);
+    const std::size_t n = types.size() - (r.shape == Shape::BlobResult ? 1 : 0);
+    if (ex.size() != n) return;  // an example that is not a plain call: nothing to vary
+    const std::size_t v = varied(r);
+    auto emit = [&](const std::string& label, const std::string& first, const char* input) {
+        std::string call = sql_name(r) + "(";
+        for (std::size_t i = 0; i < n; ++i) call += (i ? ", " : "") + (i == v && !first.empty() ? first : ex[i]);
+        o << s.family << '\t' << r.entry << '\t' << label << '\t' << call << ")\t" << input << '\n';
+    };
+    const std::string name = sql_name(r);
+    if (n == 0) return emit(name, "", "plain");
+    const std::string t = base_type(types[v]);
+    if (t == "INTEGER") return emit(name, "i", "plain");
+    if (t == "DOUBLE PRECISION") return emit(name, "d", "plain");
+    if (t == "TIMESTAMP") return emit(name, "ts", "plain");
+    if (t == "DATE") return emit(name, "dt", "plain");
+    if (t == "TIME") return emit(name, "tm", "plain");
+    if (t == "BLOB") {
+        emit(name + " [short]", "CAST(s AS BLOB SUB_TYPE TEXT)", "blob_short");
+        return emit(name + " [long]", "CAST(sl AS BLOB SUB_TYPE TEXT)", "blob_long");
+    }
+    if (t == "CSTRING") {
+        const int len = cstring_length(types[v]);
+        if (len < kShortText) return emit(name, "", "plain");
+        emit(name + " [short]", "s", "plain");
+        if (len >= kLongText) emit(name + " [long]", "sl", "plain");
+        return;
+    }
+    emit(name, "", "plain");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gen_bench <output folder>\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::ostringstream calls, tsv;
+    calls << "// Generated by bench/gen_bench from the catalog; do not edit.\n\n";
+    tsv << "family\tentry\tlabel\texpression\tinput\n";
+    int n = 0;
+    for (const Section& s : sections()) {
+        for (const Row& r : s.rows) {
+            if (!declared(r)) continue;
+            calls << gbench(s, r, n++);
+            engine(s, r, tsv);
+        }
+    }
+    // Rewrite only what changed, so that the benchmark is not rebuilt for nothing.
+    bool ok = true;
+    for (auto [name, text] : {std::pair{"/calls.inc", calls.str()}, std::pair{"/engine.tsv", tsv.str()}}) {
+        std::ifstream in(dir + name, std::ios::binary);
+        std::stringstream old;
+        old << in.rdbuf();
+        if (old.str() == text) continue;
+        std::ofstream out(dir + name, std::ios::binary);
+        out << text;
+        ok = ok && static_cast<bool>(out);
+    }
+    return ok ? 0 : 1;
+}
