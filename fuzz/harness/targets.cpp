@@ -25,28 +25,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-// Splits "CSTRING(10) CHARACTER SET NONE, INTEGER" at the commas outside parentheses.
-std::vector<std::string> split_args(const std::string& args) {
-    std::vector<std::string> out;
-    std::string cur;
-    int depth = 0;
-    for (char c : args) {
-        if (c == '(') ++depth;
-        if (c == ')') --depth;
-        if (c == ',' && depth == 0) {
-            out.push_back(trim(cur));
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!trim(cur).empty()) out.push_back(trim(cur));
-    return out;
-}
-
-bool declared(const catalog::Row& r) {
-    return r.shape != catalog::Shape::Routine && r.shape != catalog::Shape::Data;
-}
 
 // True when `fn` lies in this program rather than in a shared library it loaded.
 bool in_main_program(void* fn) {
@@ -94,12 +72,6 @@ bool parse_type(const std::string& text, SqlType* out) {
     return true;
 }
 
-std::vector<catalog::Section> all_sections() {
-    using namespace catalog;
-    return {frame_section(), date_section(), number_section(), string_section(),
-            blob_section(),  uuid_section(), conv_section()};
-}
-
 uint32_t name_key(const std::string& name) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -116,7 +88,7 @@ bool make_target(const catalog::Row& r, const std::string& family, void* fn, Tar
     t.nullable = !r.no_null_keyword;
     t.key = name_key(t.name);
     std::ostringstream err;
-    for (const std::string& a : split_args(r.args)) {
+    for (const std::string& a : catalog::split_args(r.args)) {
         SqlType st;
         if (!parse_type(a, &st)) err << t.name << ": unknown argument type '" << a << "'\n";
         t.args.push_back(st);
@@ -138,9 +110,9 @@ bool make_target(const catalog::Row& r, const std::string& family, void* fn, Tar
 std::vector<Target> load_targets(std::string* error) {
     std::vector<Target> out;
     error->clear();
-    for (const catalog::Section& s : all_sections()) {
+    for (const catalog::Section& s : catalog::sections()) {
         for (const catalog::Row& r : s.rows) {
-            if (!declared(r)) continue;
+            if (!catalog::declared(r)) continue;
             void* fn = dlsym(RTLD_DEFAULT, r.entry);
             if (fn == nullptr) *error += std::string(r.entry) + ": no such symbol in this program\n";
             else if (!in_main_program(fn))

@@ -42,9 +42,6 @@ struct Target {
 // the harness does not know the type.
 bool parse_type(const std::string& text, SqlType* out);
 
-// The catalog's sections, in the generator's order.
-std::vector<catalog::Section> all_sections();
-
 // The target of one catalog row whose entry point is at `fn`; false (with the reasons appended
 // to *error) if the harness does not know one of its types.
 bool make_target(const catalog::Row& row, const std::string& family, void* fn, Target* out, std::string* error);

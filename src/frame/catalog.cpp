@@ -53,6 +53,25 @@ bool name_is_taken(const char* name) {
     return std::binary_search(std::begin(kTaken), std::end(kTaken), std::string_view(lower));
 }
 
+std::vector<std::string> split_args(const std::string& args) {
+    std::vector<std::string> out;
+    std::string cur;
+    int depth = 0;
+    auto flush = [&] {
+        const std::size_t b = cur.find_first_not_of(" \t");
+        if (b != std::string::npos) out.push_back(cur.substr(b, cur.find_last_not_of(" \t") - b + 1));
+        cur.clear();
+    };
+    for (char c : args) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) flush();
+        else cur += c;
+    }
+    flush();
+    return out;
+}
+
 std::string sql_name(const Row& row) {
     if (row.sql_name != nullptr) return row.sql_name;
     if (name_is_taken(row.entry)) return std::string("vx_") + row.entry;

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vexal::catalog {
 
@@ -43,6 +44,12 @@ struct Section {
 std::string sql_name(const Row& row);
 bool name_is_taken(const char* name);
 
+// A row's SQL argument types, one a string: "CSTRING(10) CHARACTER SET NONE, INTEGER" split at
+// the commas outside parentheses, blanks trimmed.
+std::vector<std::string> split_args(const std::string& args);
+// Whether a row is an SQL function (not an exported routine or data symbol).
+inline bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape != Shape::Data; }
+
 // One per family, each defined beside the family's code.
 Section frame_section();
 Section date_section();
@@ -51,5 +58,8 @@ Section string_section();
 Section blob_section();
 Section uuid_section();
 Section conv_section();
+
+// Every family's section, in the order the generated files list them.
+std::vector<Section> sections();
 
 }  // namespace vexal::catalog

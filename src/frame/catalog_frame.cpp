@@ -11,4 +11,9 @@ constexpr Row kRows[] = {
 
 Section frame_section() { return {"data", kRows}; }
 
+std::vector<Section> sections() {
+    return {frame_section(), date_section(), number_section(), string_section(),
+            blob_section(),  uuid_section(), conv_section()};
+}
+
 }  // namespace vexal::catalog

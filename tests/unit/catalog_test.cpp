@@ -14,11 +14,6 @@ using namespace vexal::catalog;
 
 namespace {
 
-std::vector<Section> all_sections() {
-    return {frame_section(), date_section(), number_section(), string_section(),
-            blob_section(),  uuid_section(), conv_section()};
-}
-
 // The names of one "## section" of the exports list.
 std::set<std::string> listed(const std::string& section) {
     std::ifstream f(VEXAL_EXPORTS_TXT);
@@ -41,7 +36,7 @@ TEST(Catalog, EveryRowIsListedExportedAndUnique) {
     void* so = dlopen(VEXAL_SO, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(so, nullptr) << dlerror();
     std::set<std::string> seen, sql_names;
-    for (const Section& s : all_sections()) {
+    for (const Section& s : sections()) {
         for (const Row& r : s.rows) {
             SCOPED_TRACE(r.entry);
             EXPECT_TRUE(seen.insert(r.entry).second) << "twice in the catalog";
