@@ -159,7 +159,8 @@ def sandbox(*args, env=None, stdin=None):
 
 
 def make_root(root, build, bench_dir, bugcheck_abort):
-    env = dict(os.environ, VEXAL_BUGCHECK_ABORT=str(bugcheck_abort))
+    # The UDR engine of the root loads libvexal_udr.so from the build folder as well.
+    env = dict(os.environ, VEXAL_BUGCHECK_ABORT=str(bugcheck_abort), VEXAL_UDR_DIR=build)
     r = sandbox("root", root, build, env=env)
     if r.returncode:
         sys.exit("sandbox root failed: " + r.stderr)
@@ -178,15 +179,29 @@ def make_db(root, db, rows):
     r = sandbox("db", root, db, "UTF8")
     if r.returncode:
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
-    out = isql(root, db, DECLARATIONS + TABLE.format(rows=rows))
+    out = isql(root, db, DECLARATIONS + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
+
+
+UDR_SCRIPT = os.path.join(ROOT, "sql", "create_udr.sql")
+
+
+def udr_routines():
+    """The UDR module's routines, created beside the UDF declarations under the prefix udr_."""
+    return re.sub(r"^CREATE OR ALTER FUNCTION (\w+)", r"CREATE OR ALTER FUNCTION udr_\1",
+                  open(UDR_SCRIPT).read(), flags=re.M)
+
+
+def udr_covered():
+    return set(re.findall(r"'vexal_udr!(\w+)'", open(UDR_SCRIPT).read()))
 
 
 def variants(tsv):
     """(label, group, expression, input class) of every variant."""
     out = [("bare query: " + k, "bare", "", k) for k in BARE]
     names = {}
+    udr = udr_covered()
     with open(tsv) as f:
         for row in csv.DictReader(f, delimiter="\t"):
             names[row["entry"]] = row["label"].split(" [")[0]
@@ -197,6 +212,9 @@ def variants(tsv):
             continue  # that family is not merged yet
         out.append((job + ": " + names[entry] + "(" + args + ")", "cmp:" + job + ":vexal",
                     names[entry] + "(" + args + ")", "plain"))
+        if entry in udr:
+            out.append((job + ": udr_" + names[entry] + "(" + args + ")", "cmp:" + job + ":udr",
+                        "udr_" + names[entry] + "(" + args + ")", "plain"))
         if builtin:
             out.append((job + ": " + builtin, "cmp:" + job + ":builtin", builtin, "plain"))
         if twin:
@@ -297,7 +315,8 @@ def main():
             for v in all_vs:
                 fam = v[1].startswith("family:") and v[1] not in seen
                 twinned = v[1].endswith(":vexal") and v[1][:-6] + ":twin" in groups
-                if v[1] in ("bare", "floor") or v[1].endswith(":twin") or v[1].endswith(":builtin") or fam or twinned:
+                if (v[1] in ("bare", "floor") or v[1].endswith(":twin") or v[1].endswith(":builtin")
+                        or v[1].endswith(":udr") or fam or twinned):
                     vs.append(v)
                     seen.add(v[1])
         else:

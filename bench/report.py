@@ -60,15 +60,15 @@ def engine_tables(e, every=None):
         r = [job]
         for n, _ in CONFIGS:
             c = cfg[n]
-            mine, bi, tw = (c.get(who.get(k)) for k in ("vexal", "builtin", "twin"))
-            r += [ns(mine), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, tw)]
+            mine, udr, bi, tw = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin"))
+            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, tw)]
             if n == "bugcheck_abort" and mine is not None:
                 plot.append((job, mine, bi, tw))
         r.insert(1, "`" + e["variants"][who["vexal"]]["expression"] + "`")
         rows.append(r)
     head = ["job", "vexal"]
     for _, t in CONFIGS:
-        head += ["vexal (" + t + ")", "built-in", "ib_udf/fbudf", "× floor", "× twin"]
+        head += ["vexal (" + t + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× twin"]
     out["engine-comparisons"] = table(head, rows)
 
     # Every function.

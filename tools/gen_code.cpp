@@ -46,14 +46,15 @@ std::string c_result(const Row& r) {
     return "";
 }
 
-// CSTRING(n) becomes VARCHAR(n), held to 32750 bytes: measured in Firebird 3, a parameter of
-// 32760 bytes or more makes every call of the routine about four times slower (4.5 s against
-// 1.3 s for 300,000 rows) than one of 32750.
+// CSTRING(n) becomes VARCHAR(n), held to 8191 bytes. A routine's every call costs in proportion
+// to its declared text sizes (measured in Firebird 3, right(s, 5) over 300,000 rows: 0.5 s
+// declared 255, 1.8 s declared 8191, 5.0 s declared 32750, against 3 s for the UDF under the
+// default configuration), and from 32760 bytes on four times more again.
 std::string udr_type(const std::string& sql) {
     if (base_type(sql) != "CSTRING") return sql;
     const std::size_t close = sql.find(')');
     const long n = std::stol(sql.substr(8, close - 8));
-    const long most = sql.find("UTF8") != std::string::npos ? 32750 / 4 : 32750;
+    const long most = sql.find("UTF8") != std::string::npos ? 8191 / 4 : 8191;
     return "VARCHAR(" + std::to_string(n < most ? n : most) + sql.substr(close);
 }
 
