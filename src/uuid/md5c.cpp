@@ -28,22 +28,31 @@ inline void step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, un
     a = b + rotl((a + x + t) + f(b, c, d), s);
 }
 
-// Bytes to little-endian words (the inverse of Encode).
+// Bytes to little-endian words (the inverse of Encode). On a little-endian machine that is a copy,
+// which the compiler otherwise turns into a slow shuffle of the block's bytes.
 void Decode(uint32_t* output, const unsigned char* input, unsigned int len) noexcept {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(output, input, len);
+#else
     for (unsigned int i = 0, j = 0; j < len; ++i, j += 4) {
         output[i] = uint32_t{input[j]} | (uint32_t{input[j + 1]} << 8) | (uint32_t{input[j + 2]} << 16) |
                     (uint32_t{input[j + 3]} << 24);
     }
+#endif
 }
 
-// Words to bytes, least significant byte first.
+// Words to bytes, least significant byte first: again a copy on a little-endian machine.
 void Encode(unsigned char* output, const uint32_t* input, unsigned int len) noexcept {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(output, input, len);
+#else
     for (unsigned int i = 0, j = 0; j < len; ++i, j += 4) {
         output[j] = static_cast<unsigned char>(input[i]);
         output[j + 1] = static_cast<unsigned char>(input[i] >> 8);
         output[j + 2] = static_cast<unsigned char>(input[i] >> 16);
         output[j + 3] = static_cast<unsigned char>(input[i] >> 24);
     }
+#endif
 }
 
 void MD5_memcpy(unsigned char* output, const unsigned char* input, unsigned int len) noexcept {
