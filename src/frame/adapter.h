@@ -96,18 +96,6 @@ struct Arg<Tm> {
     static Tm get(ptr p) noexcept { return codec::decode(*p); }
 };
 template <>
-struct Arg<DateTm> {
-    using ptr = const ISC_DATE*;
-    static bool null(ptr p) noexcept { return p == nullptr; }
-    static DateTm get(ptr p) noexcept { return {codec::decode_date(*p)}; }
-};
-template <>
-struct Arg<TimeTm> {
-    using ptr = const ISC_TIME*;
-    static bool null(ptr p) noexcept { return p == nullptr; }
-    static TimeTm get(ptr p) noexcept { return {codec::decode_time(*p)}; }
-};
-template <>
 struct Arg<std::string_view> {
     using ptr = const char*;
     static bool null(ptr p) noexcept { return p == nullptr; }

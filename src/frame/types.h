@@ -32,15 +32,6 @@ struct SqlTime {
 // Calendar fields of a timestamp, as the client library's codec fills them.
 using Tm = std::tm;
 
-// A DATE argument decoded to calendar fields (the time fields are zero).
-struct DateTm {
-    std::tm tm;
-};
-// A TIME argument decoded to calendar fields (the date fields are those of the codec's epoch).
-struct TimeTm {
-    std::tm tm;
-};
-
 // A SMALLINT result.
 struct Small {
     int16_t value;
