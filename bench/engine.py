@@ -7,7 +7,8 @@ round run in one engine session, in an order shuffled per round; the per-row cos
 the median over the rounds, less the median of the bare query over the same input, divided by the
 rows. The variants: every function of the catalog (bench/gen_bench writes engine.tsv), the
 reference UDFs of bench/floor.c, the built-ins and the bundled ib_udf and fbudf functions doing
-the same jobs. Results go to a JSON file that bench/report.py turns into docs/performance.md.
+the same jobs, and beside every function the floor of its own declaration (bench_same declared with
+the function's very arguments and result: what the engine alone costs for such a call). Results go to a JSON file that bench/report.py turns into docs/performance.md.
 """
 import argparse
 import csv
@@ -175,11 +176,11 @@ def isql(root, db, script):
     return sandbox("isql", root, db, "-m", stdin=script).stdout
 
 
-def make_db(root, db, rows):
+def make_db(root, db, rows, floors):
     r = sandbox("db", root, db, "UTF8")
     if r.returncode:
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
-    out = isql(root, db, DECLARATIONS + TABLE.format(rows=rows) + udr_routines())
+    out = isql(root, db, DECLARATIONS + open(floors).read() + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
 
@@ -197,6 +198,15 @@ def udr_covered():
     return set(re.findall(r"'vexal_udr!(\w+)'", open(UDR_SCRIPT).read()))
 
 
+# The label of a function's declaration floor: the function's label and this.
+SAME = " (its declaration's floor)"
+
+
+def function_of(label):
+    """The function a family or declaration-floor variant measures."""
+    return label.split(" [")[0].replace(SAME, "")
+
+
 def variants(tsv):
     """(label, group, expression, input class) of every variant."""
     out = [("bare query: " + k, "bare", "", k) for k in BARE]
@@ -206,6 +216,8 @@ def variants(tsv):
         for row in csv.DictReader(f, delimiter="\t"):
             names[row["entry"]] = row["label"].split(" [")[0]
             out.append((row["label"], "family:" + row["family"], row["expression"], row["input"]))
+            if row["floor"]:
+                out.append((row["label"] + SAME, "same:" + row["family"], row["floor"], row["input"]))
     out += [(label, "floor", expr, "plain") for label, expr in FLOORS]
     for job, entry, args, builtin, twin in COMPARISONS:
         if entry not in names:
@@ -229,14 +241,14 @@ def representative(vs, n):
     for v in vs:
         if v[1].startswith("family:"):
             families.setdefault(v[1], [])
-            name = v[0].split(" [")[0]
+            name = function_of(v[0])
             if name not in families[v[1]]:
                 families[v[1]].append(name)
     keep = set()
     for names in families.values():
         step = max(1, len(names) / n)
         keep.update(names[int(i * step)] for i in range(min(n, len(names))))
-    return [v for v in vs if not v[1].startswith("family:") or v[0].split(" [")[0] in keep]
+    return [v for v in vs if not v[1].startswith(("family:", "same:")) or function_of(v[0]) in keep]
 
 
 def query(v, where=""):
@@ -293,7 +305,7 @@ def main():
         make_root(root, build, bench_dir, flag)
     setup_root = roots["bugcheck_abort"][0]
     t0 = time.time()
-    make_db(setup_root, db, a.rows)
+    make_db(setup_root, db, a.rows, os.path.join(bench_dir, "floors.sql"))
     print("table of %d rows made in %.0f s" % (a.rows, time.time() - t0), flush=True)
 
     # A variant that fails on the first rows (an argument outside a declared length, say) is

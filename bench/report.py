@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 
 FLOOR = "floor: INTEGER in a 32768-byte buffer"
+SAME = " (its declaration's floor)"  # as bench/engine.py labels them
 CONFIGS = [("bugcheck_abort", "BugcheckAbort = 1"), ("default", "default firebird.conf")]
 
 
@@ -71,7 +72,7 @@ def engine_tables(e, every=None):
         head += ["vexal (" + t + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× twin"]
     out["engine-comparisons"] = table(head, rows)
 
-    # Every function.
+    # Every function, against the floor and against the floor of its own declaration.
     rows = []
     variants = dict((every or {}).get("variants", {}), **e["variants"])
     for label, v in variants.items():
@@ -79,11 +80,11 @@ def engine_tables(e, every=None):
             continue
         r = [v["group"][7:], "`" + v["expression"] + "`"]
         for c, f, _ in columns:
-            r += [ns(c.get(label)), ratio(c.get(label), f)]
+            r += [ns(c.get(label)), ratio(c.get(label), f), ratio(c.get(label), c.get(label + SAME))]
         rows.append(r)
     head = ["family", "call"]
     for _, _, t in columns:
-        head += ["ns/row (" + t + ")", "× floor"]
+        head += ["ns/row (" + t + ")", "× floor", "× its declaration's floor"]
     failed = "".join("\n- `%s`" % f for f in sorted(set(e.get("failed", []) + (every or {}).get("failed", []))))
     out["engine-functions"] = table(head, rows) + (
         "\n\nLeft out because the call fails in the engine with the benchmark's arguments:" + failed if failed else "")

@@ -26,37 +26,6 @@ using namespace vexal::catalog;
 
 namespace {
 
-// A CSTRING type held to `most` characters (0: as declared).
-std::string held(const std::string& sql, long most) {
-    if (most == 0 || sql.rfind("CSTRING(", 0) != 0) return sql;
-    const std::size_t close = sql.find(')');
-    const long n = std::stol(sql.substr(8, close - 8));
-    return n <= most ? sql : "CSTRING(" + std::to_string(most) + sql.substr(close);
-}
-
-// The declaration of one function; with `most`, every text argument and result is declared at
-// most that long (the compact variant).
-std::string declaration(const Row& r, long most = 0) {
-    std::ostringstream o;
-    std::vector<std::string> args = split_args(r.args);
-    o << "DECLARE EXTERNAL FUNCTION " << sql_name(r) << "\n";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
-        bool blob = args[i] == "BLOB";
-        o << "  " << held(args[i], most) << (r.no_null_keyword || blob ? "" : " NULL")
-          << (i + 1 < args.size() ? ",\n" : "\n");
-    }
-    switch (r.shape) {
-    case Shape::FreeIt: o << "  RETURNS " << held(r.result, most) << " FREE_IT\n"; break;
-    case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
-    case Shape::NoFree: o << "  RETURNS " << held(r.result, most) << "\n"; break;
-    case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
-    default: break;
-    }
-    o << "  ENTRY_POINT '" << r.entry << "' MODULE_NAME 'vexal';\n";
-    return o.str();
-}
-
 // An SQL string literal's body: quotes doubled.
 std::string quoted(const std::string& s) {
     std::string out;
@@ -74,7 +43,7 @@ std::string upper(std::string s) {
 
 // Declares the function when the database lacks it, else points it at this module's entry point.
 std::string upgrade_step(const Row& r) {
-    std::string decl = declaration(r);
+    std::string decl = declaration(r, 0, sql_name(r), r.entry, "vexal");
     decl.resize(decl.size() - 2);  // the semicolon and the newline
     const std::string alter = "ALTER EXTERNAL FUNCTION " + sql_name(r) + " ENTRY_POINT '" + r.entry +
                               "' MODULE_NAME 'vexal'";
@@ -162,8 +131,8 @@ int main(int argc, char** argv) {
             map << "    " << r.entry << ";\n";
             if (!declared(r)) continue;
             ++count;
-            decl << declaration(r) << "\n";
-            compact << declaration(r, kCompact) << "\n";
+            decl << declaration(r, 0, sql_name(r), r.entry, "vexal") << "\n";
+            compact << declaration(r, kCompact, sql_name(r), r.entry, "vexal") << "\n";
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
             upgrade << upgrade_step(r);
             if (r.example && *r.example) {

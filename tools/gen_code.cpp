@@ -8,6 +8,14 @@ namespace vexal::catalog {
 
 namespace {
 
+// A CSTRING type held to `most` characters (0: as declared).
+std::string held(const std::string& sql, long most) {
+    if (most == 0 || sql.rfind("CSTRING(", 0) != 0) return sql;
+    const std::size_t close = sql.find(')');
+    const long n = std::stol(sql.substr(8, close - 8));
+    return n <= most ? sql : "CSTRING(" + std::to_string(most) + sql.substr(close);
+}
+
 // The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
 std::string base_type(const std::string& sql) {
     for (const char* t : {"DOUBLE PRECISION", "CSTRING", "INTEGER", "SMALLINT", "TIMESTAMP", "DATE", "TIME", "BLOB"}) {
@@ -129,6 +137,28 @@ std::string udr_create() {
         }
     }
     o << "COMMIT;\n";
+    return o.str();
+}
+
+std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
+                        const std::string& module) {
+    std::ostringstream o;
+    std::vector<std::string> args = split_args(r.args);
+    o << "DECLARE EXTERNAL FUNCTION " << name << "\n";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
+        bool blob = args[i] == "BLOB";
+        o << "  " << held(args[i], most) << (r.no_null_keyword || blob ? "" : " NULL")
+          << (i + 1 < args.size() ? ",\n" : "\n");
+    }
+    switch (r.shape) {
+    case Shape::FreeIt: o << "  RETURNS " << held(r.result, most) << " FREE_IT\n"; break;
+    case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
+    case Shape::NoFree: o << "  RETURNS " << held(r.result, most) << "\n"; break;
+    case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
+    default: break;
+    }
+    o << "  ENTRY_POINT '" << entry << "' MODULE_NAME '" << module << "';\n";
     return o.str();
 }
 

@@ -10,6 +10,10 @@ namespace vexal::catalog {
 
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();
+// The DECLARE EXTERNAL FUNCTION statement of a row under the given SQL name, entry point and
+// module; with `most` (not 0), every text argument and result is declared at most that long.
+std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
+                        const std::string& module);
 // The UDR module covers every function over plain values: not the blob functions.
 bool udr_covered(const Row& r);
 // The UDR module's function table and its CREATE FUNCTION script.
