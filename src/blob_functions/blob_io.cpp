@@ -8,31 +8,134 @@ namespace vexal::blob {
 
 namespace {
 
-// The one read loop. place(done) names where the next segment goes and how much room it has
-// (never 0 while done < limit); take(ptr, got) sees each delivery and says whether to read on.
-// A callback that reports more than it was offered is believed only up to the offer. Empty
-// segments are real (a zero-length put makes one) but no honest blob has more of them than
-// segments, which bounds a callback that answers "one more, empty" for ever.
+// The one read loop over a Reader: place(done) names where the next delivery goes and how much
+// room it has (never 0 while done < limit); take(ptr, got) sees each delivery and says whether to
+// read on.
 template <class Place, class Take>
 std::size_t pull(BLOBCALLBACK b, std::size_t limit, Place place, Take take) noexcept {
-    if (!readable(b)) return 0;
-    const long long empties_allowed = std::max<long long>(b->blob_number_segments, 0) + 1;
-    long long empties = 0;
+    Reader reader(b, limit);
     std::size_t done = 0;
-    while (done < limit) {
+    for (;;) {
         auto [dst, room] = place(done);
-        const ISC_USHORT offer = static_cast<ISC_USHORT>(std::min({room, limit - done, kMaxSegment}));
-        ISC_USHORT got = 0;
-        if (b->blob_get_segment(b->blob_handle, reinterpret_cast<ISC_UCHAR*>(dst), offer, &got) == 0) break;
-        if (got > offer) got = offer;
-        if (got == 0 && ++empties > empties_allowed) break;
-        done += got;
-        if (!take(dst, got)) break;
+        const std::optional<std::size_t> got = reader.next(dst, room);
+        if (!got) break;
+        done += *got;
+        if (!take(dst, *got)) break;
     }
     return done;
 }
 
 }  // namespace
+
+// A callback that reports more than it was offered is believed only up to the offer. Empty
+// segments are real (a zero-length put makes one) but no honest blob has more of them than
+// segments, which bounds a callback that answers "one more, empty" for ever.
+Reader::Reader(BLOBCALLBACK b, std::size_t limit) noexcept
+    : b_(readable(b) ? b : nullptr),
+      limit_(b_ != nullptr ? std::min(limit, stated_length(b)) : 0),
+      empties_allowed_(b_ != nullptr ? std::max<long long>(b->blob_number_segments, 0) + 1 : 0) {}
+
+std::optional<std::size_t> Reader::next(char* dst, std::size_t room) noexcept {
+    if (b_ == nullptr || done_ >= limit_ || room == 0) return std::nullopt;
+    const ISC_USHORT offer = static_cast<ISC_USHORT>(std::min({room, limit_ - done_, kMaxSegment}));
+    ISC_USHORT got = 0;
+    if (b_->blob_get_segment(b_->blob_handle, reinterpret_cast<ISC_UCHAR*>(dst), offer, &got) == 0 ||
+        (got == 0 && ++empties_ > empties_allowed_)) {
+        b_ = nullptr;
+        return std::nullopt;
+    }
+    if (got > offer) got = offer;
+    done_ += got;
+    return got;
+}
+
+std::size_t segment_size(BLOBCALLBACK b) noexcept {
+    return std::clamp<std::size_t>(readable(b) ? stated_length(b) : 0, 1, kMaxSegment);
+}
+
+Window::Window(BLOBCALLBACK b) noexcept
+    : reader_(b, stated_length(b)), segment_(segment_size(b)), cap_(segment_ + kKeptAtFirst),
+      buf_(static_cast<char*>(std::malloc(cap_))) {
+    failed_ = buf_ == nullptr;
+}
+
+bool Window::fill() noexcept {
+    if (failed_ || ended_) return false;
+    if (cap_ - size_ < segment_) {
+        // The kept bytes outgrew their room: a long run of white space, or a long pattern.
+        const std::size_t cap = std::max(2 * cap_, size_ + segment_);
+        char* grown = static_cast<char*>(std::realloc(buf_.get(), cap));
+        if (grown == nullptr) {
+            failed_ = true;
+            return false;
+        }
+        static_cast<void>(buf_.release());
+        buf_.reset(grown);
+        cap_ = cap;
+    }
+    char* fresh = buf_.get() + size_;
+    const std::optional<std::size_t> got = reader_.next(fresh, cap_ - size_);
+    if (!got) {
+        ended_ = true;
+        return false;
+    }
+    if (const void* nul = std::memchr(fresh, '\0', *got)) {
+        size_ += static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
+        settled_ = size_;
+        ended_ = nul_ = true;
+        return true;
+    }
+    const std::size_t n = trimmed(fresh, *got);
+    if (n > 0) settled_ = size_ + n;
+    size_ += *got;
+    return true;
+}
+
+void Window::drop(std::size_t n) noexcept {
+    n = std::min(n, size_);
+    std::memmove(buf_.get(), buf_.get() + n, size_ - n);
+    size_ -= n;
+    settled_ = settled_ > n ? settled_ - n : 0;
+}
+
+Output::Output(BLOBCALLBACK out) noexcept
+    : out_(out), cap_(4 * kMaxSegment), buf_(static_cast<char*>(std::malloc(cap_))) {
+    failed_ = buf_ == nullptr;
+}
+
+void Output::put(std::string_view s) noexcept {
+    if (failed_ || s.empty()) return;
+    if (cap_ - tail_ < s.size()) {
+        std::memmove(buf_.get(), buf_.get() + head_, tail_ - head_);
+        tail_ -= head_, settled_ -= head_, head_ = 0;
+    }
+    if (cap_ - tail_ < s.size()) {
+        const std::size_t cap = std::max(2 * cap_, tail_ + s.size());
+        char* grown = static_cast<char*>(std::realloc(buf_.get(), cap));
+        if (grown == nullptr) {
+            failed_ = true;
+            return;
+        }
+        static_cast<void>(buf_.release());
+        buf_.reset(grown);
+        cap_ = cap;
+    }
+    std::memcpy(buf_.get() + tail_, s.data(), s.size());
+    const std::size_t n = trimmed(s.data(), s.size());
+    if (n > 0) settled_ = tail_ + n;
+    tail_ += s.size();
+    while (settled_ - head_ >= kMaxSegment) {
+        blob::put(out_, buf_.get() + head_, kMaxSegment);
+        head_ += kMaxSegment;
+        wrote_ = true;
+    }
+}
+
+void Output::finish() noexcept {
+    if (failed_) return;
+    const std::size_t n = settled_ - head_;
+    if (n > 0 || !wrote_) blob::put(out_, buf_.get() + head_, n);
+}
 
 bool readable(BLOBCALLBACK b) noexcept {
     return b != nullptr && b->blob_handle != nullptr && b->blob_get_segment != nullptr;

@@ -1,11 +1,11 @@
 // The functions over a blob's text.
 //
-// Whole texts, lines, words, search and comparison work on the text in working memory, which is
-// as long as the blob: they have no length limit of their own. The text and its pieces by byte
-// position are read straight into the result buffer, which holds 32767 bytes of text, so there a
-// longer blob is handled as its first 32767 bytes. The pieces count positions in the blob as
-// stored: the trailing white space that the text drops stays in the buffer behind its NUL, and
-// a piece that starts inside it shows it.
+// Words, line counts and search stream the text through a segment's worth of memory; lines and
+// comparison hold a text in working memory as long as the blob. None has a length limit of its
+// own. The text and its pieces by byte position are read straight into the result buffer, which
+// holds 32767 bytes of text, so there a longer blob is handled as its first 32767 bytes. The
+// pieces count positions in the blob as stored: the trailing white space that the text drops
+// stays in the buffer behind its NUL, and a piece that starts inside it shows it.
 #include "blob_functions/blob_io.h"
 #include "string_functions/text.h"
 #include "string_functions/intern.h"
@@ -86,17 +86,20 @@ Block separators(Block b) noexcept { return (Block)((b == ' ') | (b == '\t') | (
 
 // Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word. A word
 // starts at a word byte that opens the text or follows a separator.
-std::optional<int32_t> word_count(BlobIn b) noexcept {
-    std::optional<Text> t = read_text(b.rec);
-    if (!t) return std::nullopt;
-    const std::string_view v = t->view;
-    if (v.empty()) return 0;
-    const uint32_t first = separates_words(v[0]) ? 0 : 1;
-    const uint32_t after_separators = count_in_blocks(
-        v, 1, [](const char* p) { return Block(~separators(load(p)) & separators(load(p - 1))); },
-        [&](std::size_t i) { return separates_words(v[i - 1]) && !separates_words(v[i]) ? 1u : 0u; });
-    return static_cast<int32_t>(first + after_separators);
-}
+struct Words {
+    uint32_t count = 0;
+    bool after_separator = true;  // the text's start counts as one
+
+    void feed(std::string_view v) noexcept {
+        if (v.empty()) return;
+        if (after_separator && !separates_words(v[0])) ++count;
+        count += count_in_blocks(
+            v, 1, [](const char* p) { return Block(~separators(load(p)) & separators(load(p - 1))); },
+            [&](std::size_t i) { return separates_words(v[i - 1]) && !separates_words(v[i]) ? 1u : 0u; });
+        after_separator = separates_words(v.back());
+    }
+    int32_t result() const noexcept { return static_cast<int32_t>(count); }
+};
 
 uint32_t count_lf(std::string_view v) noexcept {
     return count_in_blocks(
@@ -105,23 +108,57 @@ uint32_t count_lf(std::string_view v) noexcept {
 }
 
 // LF bytes, plus one for a last line without one.
-std::optional<int32_t> line_count(BlobIn b) noexcept {
-    std::optional<Text> t = read_text(b.rec);
-    if (!t) return std::nullopt;
-    const std::string_view v = t->view;
-    uint32_t lines = count_lf(v);
-    if (!v.empty() && v.back() != '\n') ++lines;
-    return static_cast<int32_t>(lines);
+struct Lines {
+    uint32_t lfs = 0;
+    char last = '\n';  // an empty text has no last line
+
+    void feed(std::string_view v) noexcept {
+        if (v.empty()) return;
+        lfs += count_lf(v);
+        last = v.back();
+    }
+    int32_t result() const noexcept { return static_cast<int32_t>(lfs + (last != '\n' ? 1 : 0)); }
+};
+
+// Runs a counter over the text as it streams by; the count at the text's end is the one taken
+// where every byte fed was certainly text.
+template <class Counter>
+std::optional<int32_t> count(BlobIn b) noexcept {
+    const std::size_t size = segment_size(b.rec);
+    Mem buf(static_cast<char*>(std::malloc(size)));
+    if (!buf) return std::nullopt;
+    Counter now, certain;
+    const bool to_nul = stream_text(
+        b.rec, buf.get(), size, [&](const char* p, std::size_t n) { now.feed({p, n}); }, [&] { certain = now; });
+    return (to_nul ? now : certain).result();
 }
 
-// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0. The search is
-// linear (memmem): a first-byte scan with a compare at each candidate would take pattern length
-// times text length on a text of one repeated byte.
+// Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0. The text goes
+// through a window that keeps the last pattern length - 1 bytes of each delivery in front of the
+// next, where an occurrence may begin. The search is linear (Finder).
 std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
-    std::optional<Text> t = read_text(b.rec);
-    if (!t) return std::nullopt;
-    const std::size_t at = str::Finder(pattern, false).find(t->view, 0);
-    return at == str::Finder::npos ? -1 : static_cast<int32_t>(at);
+    if (pattern.empty()) return 0;
+    Window w(b.rec);
+    const str::Finder finder(pattern, false);
+    const std::size_t m = pattern.size();
+    std::size_t base = 0;     // the text's offset of the window's first byte
+    std::size_t certain = 0;  // the text's bytes before this offset are text for certain
+    std::optional<std::size_t> hit;
+    while (w.fill()) {
+        if (w.settled() > 0 || w.at_nul()) certain = base + w.settled();
+        if (!hit) {
+            const std::size_t at = finder.find(w.bytes(), 0);
+            if (at != str::Finder::npos) hit = base + at;
+        }
+        // An occurrence whose end lies in white space at the window's end is in the text only
+        // if more text follows; none further on can end sooner.
+        if (hit && certain >= *hit + m) return static_cast<int32_t>(*hit);
+        const std::size_t keep = hit ? 0 : std::min(w.bytes().size(), m - 1);
+        base += w.bytes().size() - keep;
+        w.drop(w.bytes().size() - keep);
+    }
+    if (w.failed()) return std::nullopt;
+    return -1;
 }
 
 // 1 when the texts are equal: trailing white space and anything behind a NUL do not count.
@@ -182,8 +219,8 @@ VEXAL_FUNCTION3(blobmid, blob::mid_from0)
 VEXAL_FUNCTION3(r_blobmid, blob::mid_from1)
 VEXAL_FUNCTION2(blobleft, blob::left)
 VEXAL_FUNCTION2(blobright, blob::right)
-VEXAL_FUNCTION1(blobwordcount, blob::word_count)
-VEXAL_FUNCTION1(bloblinecount, blob::line_count)
+VEXAL_FUNCTION1(blobwordcount, blob::count<blob::Words>)
+VEXAL_FUNCTION1(bloblinecount, blob::count<blob::Lines>)
 VEXAL_FUNCTION2(blobsubstr, blob::find)
 VEXAL_FUNCTION2(blobcompare, blob::compare)
 VEXAL_FUNCTION2(blobline, blob::line)

@@ -1,7 +1,9 @@
 // The record's own figures, and the functions that write a new blob: joining, strings and
 // replacement. The output blob gets its bytes through the put callback, at most 65535 a call.
 #include "blob_functions/blob_io.h"
-#include "string_functions/intern.h"
+#include "string_functions/text.h"
+
+#include <algorithm>
 
 namespace vexal::blob {
 namespace {
@@ -54,20 +56,41 @@ void from_string(std::optional<std::string_view> s, BlobOut out) noexcept {
 // empty text. With an empty search string, or any of search, replacement and the two flags
 // NULL, there is nothing to replace with certainty and the text goes out unchanged: in an
 // UPDATE the column keeps its text. SQL NULL only when working memory cannot be had.
+//
+// The text streams through a window and the result through the output's segments, so neither
+// is ever held whole: the result is that of intern_replacestring over the whole text. A match is
+// searched for only among the window's bytes that are text for certain, and the last pattern
+// length - 1 of them, where a match may begin that the next delivery completes, stay in the
+// window.
 bool replace(std::optional<BlobIn> b, std::optional<const char*> search, std::optional<const char*> replacement,
              std::optional<int32_t> all, std::optional<int32_t> ignore_case, BlobOut out) noexcept {
-    std::optional<Text> text = read_text(record(b));
-    if (!text) return false;
-    if (!search || !replacement || !all || !ignore_case || **search == '\0') {
-        put_trimmed(out.rec, text->view);
-        return true;
+    const bool replacing = search && replacement && all && ignore_case && **search != '\0';
+    const std::string_view pattern = replacing ? *search : "", with = replacing ? *replacement : "";
+    const str::Finder finder(pattern, replacing && *ignore_case != 0);
+    const bool every = replacing && *all != 0;
+    Window w(record(b));
+    Output o(out.rec);
+    if (w.failed() || o.failed()) return false;
+    bool searching = replacing;
+    while (w.fill()) {
+        const std::string_view t = w.bytes().substr(0, w.settled());
+        std::size_t pos = 0;
+        for (std::size_t hit; searching && (hit = finder.find(t, pos)) != str::Finder::npos;) {
+            o.put(t.substr(pos, hit - pos));
+            o.put(with);
+            pos = hit + pattern.size();
+            searching = every;
+        }
+        const std::size_t kept = searching ? std::max(pos, t.size() - std::min(t.size(), pattern.size() - 1)) : t.size();
+        o.put(t.substr(pos, kept - pos));
+        w.drop(kept);
+        if (o.failed()) return false;
     }
-    const ISC_LONG all_flag = *all, case_flag = *ignore_case;
-    Mem result(intern_replacestring(text->mem.get(), *search, *replacement, &all_flag, &case_flag, 0));
-    if (!result) return false;
-    text.reset();
-    put_trimmed(out.rec, std::string_view(result.get()));
-    return true;
+    if (w.failed()) return false;
+    // What is left of the text could hold no match; behind it only trailing white space.
+    o.put(w.bytes().substr(0, w.settled()));
+    o.finish();
+    return !o.failed();
 }
 
 }  // namespace

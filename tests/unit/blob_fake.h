@@ -86,4 +86,20 @@ struct FakeOut {
     }
 };
 
+// Words and lines of a text (a blob's text already: no NUL, no trailing white space), counted
+// byte by byte as the rules say.
+struct Counts {
+    int words = 0, lines = 0;
+};
+inline Counts counted(const std::string& text) {
+    Counts c;
+    const auto sep = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!sep(text[i]) && (i == 0 || sep(text[i - 1]))) ++c.words;
+        if (text[i] == '\n') ++c.lines;
+    }
+    if (!text.empty() && text.back() != '\n') ++c.lines;
+    return c;
+}
+
 }  // namespace blob_test

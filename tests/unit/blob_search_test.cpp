@@ -60,16 +60,9 @@ TEST(BlobCounts, AgreeWithByteByByteCounting) {
                 s[i] = round == 3 ? 'w' : round == 4 ? "a\n"[i % 2] : alphabet[next() % (round == 0 ? 8 : 3 + round)];
             std::size_t end = s.size();
             while (end > 0 && std::isspace(static_cast<unsigned char>(s[end - 1]))) --end;
-            const std::string text = s.substr(0, end);
-            int words = 0, lines = 0;
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                const auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
-                if (!sep(text[i]) && (i == 0 || sep(text[i - 1]))) ++words;
-                if (text[i] == '\n') ++lines;
-            }
-            if (!text.empty() && text.back() != '\n') ++lines;
-            EXPECT_EQ(count(blobwordcount, {s}), words) << n << " " << round;
-            EXPECT_EQ(count(bloblinecount, {s}), lines) << n << " " << round;
+            const Counts c = counted(s.substr(0, end));
+            EXPECT_EQ(count(blobwordcount, {s}), c.words) << n << " " << round;
+            EXPECT_EQ(count(bloblinecount, {s}), c.lines) << n << " " << round;
         }
     }
 }

@@ -1,0 +1,135 @@
+// The functions that stream a blob's text (words, lines, search, replacement) against the same
+// work done on the whole text at once (intern_blobaspchar and intern_replacestring), over texts
+// of white space, NULs and near matches delivered in pieces of a few bytes, so that every
+// pattern, every trailing run of white space and every NUL falls across a delivery somewhere.
+#include "blob_fake.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" {
+ISC_LONG* blobwordcount(BLOBCALLBACK);
+ISC_LONG* bloblinecount(BLOBCALLBACK);
+ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
+BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*, const ISC_LONG*,
+                               BLOBCALLBACK);
+char* intern_blobaspchar(BLOBCALLBACK, int);
+char* intern_replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*, int);
+}
+
+using namespace blob_test;
+using namespace vexal_test;
+
+namespace {
+
+// Segments of a text as a blob stores them.
+std::vector<std::string> split(const std::string& s, std::size_t seg) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size(); i += seg) out.push_back(s.substr(i, seg));
+    return out;
+}
+
+// The blob's whole text, as the functions that hold it see it.
+std::string whole_text(const std::string& s) {
+    FakeBlob b(split(s, 64));
+    char* t = intern_blobaspchar(b.r(), 0);
+    std::string out(t);
+    std::free(t);
+    return out;
+}
+
+std::string trim_end(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    return s;
+}
+
+struct Random {
+    uint32_t seed;
+    uint32_t next() { return (seed = seed * 1103515245u + 12345u) >> 16; }
+    std::string text(std::size_t n, const char* alphabet, std::size_t k) {
+        std::string s(n, ' ');
+        for (char& c : s) c = alphabet[next() % k];
+        return s;
+    }
+};
+
+TEST(BlobStreaming, AgreesWithTheWholeText) {
+    // Mostly white space and a's, so that matches, near matches and long trailing runs abound.
+    static const char kAlphabet[] = {' ', ' ', '\t', '\n', '\r', 'a', 'a', 'b', 'A', '\0'};
+    Random r{2024};
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t n = r.next() % 40;
+        // One text in four has no NUL, so the trailing white space is the text's end.
+        std::string s = r.text(n, kAlphabet, round % 4 == 0 ? 9 : 10);
+        if (round % 7 == 0) s += std::string(r.next() % 20, ' ');
+        std::string pattern = r.text(1 + r.next() % 3, kAlphabet, 9);
+        const std::string with = r.text(r.next() % 4, kAlphabet, 9);
+        const ISC_LONG all = static_cast<ISC_LONG>(r.next() % 2), icase = static_cast<ISC_LONG>(r.next() % 2);
+        const std::size_t seg = 1 + r.next() % 9, piece = 1 + r.next() % 5;
+        const std::string text = whole_text(s);
+        SCOPED_TRACE(testing::Message() << "round " << round << " seg " << seg << " piece " << piece);
+
+        auto blob = [&](FakeBlob& b) {
+            b.piece = piece;
+            return b.r();
+        };
+        const Counts c = counted(text);
+        {
+            FakeBlob b(split(s, seg));
+            EXPECT_EQ(*call<ISC_LONG>(blobwordcount, blob(b)), c.words);
+        }
+        {
+            FakeBlob b(split(s, seg));
+            EXPECT_EQ(*call<ISC_LONG>(bloblinecount, blob(b)), c.lines);
+        }
+        {
+            FakeBlob b(split(s, seg));
+            const std::size_t at = text.find(pattern);
+            EXPECT_EQ(*call<ISC_LONG>(blobsubstr, blob(b), pattern.c_str()),
+                      at == std::string::npos ? -1 : static_cast<ISC_LONG>(at));
+        }
+        {
+            FakeBlob b(split(s, seg));
+            FakeOut out;
+            ASSERT_EQ(blobreplacestring(blob(b), pattern.c_str(), with.c_str(), &all, &icase, out.r()), out.r());
+            char* expected = intern_replacestring(text.c_str(), pattern.c_str(), with.c_str(), &all, &icase, 0);
+            EXPECT_EQ(out.segments, std::vector<std::string>{trim_end(expected)})
+                << "text '" << text << "' pattern '" << pattern << "' with '" << with << "'";
+            std::free(expected);
+        }
+    }
+}
+
+// Runs of white space longer than any window or output buffer: held until text follows them,
+// dropped at the end; the result still goes out in segments of 65535 bytes.
+TEST(BlobStreaming, LongRunsOfWhiteSpace) {
+    const ISC_LONG all = 1, icase = 0;
+    const std::string run(300000, ' ');
+    FakeBlob b(split("a" + run + "b" + run, 32000));
+    FakeOut out;
+    blobreplacestring(b.r(), "a", "cc", &all, &icase, out.r());
+    const std::string expected = "cc" + run + "b";
+    EXPECT_EQ(out.all(), expected);
+    ASSERT_EQ(out.segments.size(), (expected.size() + 65534) / 65535);
+    for (std::size_t i = 0; i + 1 < out.segments.size(); ++i) EXPECT_EQ(out.segments[i].size(), 65535u);
+
+    // A match whose pattern ends in white space counts only when text follows the run.
+    FakeBlob found(split("xa" + run + "b", 32000));
+    EXPECT_EQ(*call<ISC_LONG>(blobsubstr, found.r(), "a  "), 1);
+    FakeBlob trailing(split("xa" + run, 32000));
+    EXPECT_EQ(*call<ISC_LONG>(blobsubstr, trailing.r(), "a  "), -1);
+    FakeBlob words(split("a" + run + "\r" + run, 32000));
+    EXPECT_EQ(*call<ISC_LONG>(blobwordcount, words.r()), 1);
+}
+
+// A result of exactly k segments ends there: no empty segment behind them.
+TEST(BlobStreaming, WholeSegmentsEndTheResult) {
+    const ISC_LONG all = 1, icase = 0;
+    FakeBlob b(split(std::string(65535, 'a'), 30000));
+    FakeOut out;
+    blobreplacestring(b.r(), "a", "bb", &all, &icase, out.r());
+    EXPECT_EQ(out.segments, (std::vector<std::string>{std::string(65535, 'b'), std::string(65535, 'b')}));
+}
+
+}  // namespace
