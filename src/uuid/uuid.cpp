@@ -62,10 +62,11 @@ void watch_forks() noexcept {
     });
 }
 
-// Kernel randomness in reserve, one per thread: one system call serves sixteen version 4 UUIDs
-// instead of one. Bytes handed out are wiped from the reserve.
+// Kernel randomness in reserve, one per thread: one system call serves 256 version 4 UUIDs
+// instead of one (the call's own cost, not the bytes, is most of a small read). Bytes handed out
+// are wiped from the reserve.
 struct Reserve {
-    unsigned char bytes[256];
+    unsigned char bytes[4096];
     unsigned used = sizeof bytes;
     unsigned forks = 0;
 };
