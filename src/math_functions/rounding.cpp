@@ -1,11 +1,11 @@
 // Rounding to whole numbers, to decimal places, to a step, and the fractional part; numbers as
 // text: fixed point, with chosen separators, as dollars, and digit by digit in words.
 #include "frame/adapter.h"
+#include "frame/fixed.h"
 #include "lang/lang.h"
 #include "math_functions/rounding.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace vexal::num {
@@ -43,10 +43,13 @@ double frac(double v) noexcept {
 // zeros, so asking for more than fits changes nothing that is kept.
 void fixed_point(Writer& out, double v, int32_t places) noexcept {
     const int32_t precision = places > static_cast<int32_t>(kMaxText) ? static_cast<int32_t>(kMaxText) : places;
-    out.format("%.*f", precision, v);
+    put_fixed(out, v, precision);
 }
 
-void dollars(Writer& out, double v) noexcept { out.format("$%.2f", v); }
+void dollars(Writer& out, double v) noexcept {
+    out.put('$');
+    put_fixed(out, v, 2);
+}
 
 // Rounds half away from zero, then writes the digits with the caller's separators: the decimal
 // separator in place of the point, the thousands separator between groups of three integer
@@ -57,7 +60,7 @@ void fixed_point_lang(Writer& out, double v, int32_t places, std::string_view de
     char text[128];
     // "0." and the decimals alone would not fit (and printf is never asked for 2^31 digits).
     if (places > static_cast<int32_t>(sizeof text) - 3) return;
-    const int len = std::snprintf(text, sizeof text, "%.*f", places < 0 ? 0 : places, round_half_away(v, places));
+    const int len = format_fixed(text, sizeof text, round_half_away(v, places), places < 0 ? 0 : places);
     if (len <= 0 || len >= static_cast<int>(sizeof text)) return;
     int first = 0;  // the integer digits are text[first, first + digits)
     while (first < len && (text[first] < '0' || text[first] > '9')) ++first;
@@ -91,7 +94,7 @@ void in_words(Writer& out, double v, int32_t places, const char* language) noexc
     if (places > 10) places = 10;
     if (v == 0) v = 0.0;  // -0.0 is spelt without a minus
     char text[40];
-    const int len = std::snprintf(text, sizeof text, "%.10f", v);
+    const int len = format_fixed(text, sizeof text, v, 10);
     const int32_t row = lang::decode(language);
     if (!std::isfinite(v) || len <= 0 || len >= static_cast<int>(sizeof text) || row < 0) {
         out.put("???");

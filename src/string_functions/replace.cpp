@@ -3,6 +3,7 @@
 // translation of characters, stripping or keeping a set, telephone numbers with a masked tail,
 // and amounts with a currency sign.
 #include "frame/adapter.h"
+#include "frame/fixed.h"
 #include "string_functions/intern.h"
 #include "string_functions/shapes.h"
 #include "string_functions/text.h"
@@ -139,8 +140,14 @@ void telefonnr(Writer& out, std::string_view text, int32_t masked) noexcept {
     }
 }
 
-void euroval(Writer& out, double amount) noexcept { out.format("%.2f EUR", amount); }
-void dollarval(Writer& out, double amount) noexcept { out.format("$%.2f", amount); }
+void euroval(Writer& out, double amount) noexcept {
+    put_fixed(out, amount, 2);
+    out.put(" EUR");
+}
+void dollarval(Writer& out, double amount) noexcept {
+    out.put('$');
+    put_fixed(out, amount, 2);
+}
 
 }  // namespace
 }  // namespace vexal::str
