@@ -42,7 +42,7 @@ void run(benchmark::State& state, F call) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
-const ISC_LONG kYes = 1, kNo = 0;
+const ISC_LONG kYes = 1;
 
 void BM_substr(benchmark::State& s) {
     run(s, [](const Worst& w) -> void* { return substr(w.text.c_str(), w.pattern.c_str()); });
