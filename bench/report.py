@@ -91,8 +91,13 @@ def engine_tables(e, every=None):
     return out, plot, floor
 
 
-def gbench_tables(g):
-    b = {x["name"]: x for x in g["benchmarks"] if x.get("run_type") == "iteration"}
+def iterations(g):
+    return {x["name"]: x for x in g["benchmarks"] if x.get("run_type") == "iteration"}
+
+
+def gbench_tables(g, vector_copies=None):
+    b = iterations(g)
+    v = iterations(vector_copies) if vector_copies else {}
     out = {}
     rows = []
     floors = [x["cpu_time"] for n, x in b.items() if n.startswith("floor/")]
@@ -116,13 +121,13 @@ def gbench_tables(g):
         if not n.startswith("blob10MiB/"):
             continue
         if x["cpu_time"] < 1000:  # answered from the blob's record, nothing read
-            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), "", ""])
+            rows.append([n.split("/")[1], "(reads no byte)", "{:,.3f}".format(x["cpu_time"] / 1e6), "", "", ""])
             continue
         rows.append([n.split("/")[1], mbs(x), "{:,.2f}".format(x["cpu_time"] / 1e6),
                      ratio(x["cpu_time"], read["cpu_time"]) if read else "",
-                     ratio(x["cpu_time"], fresh["cpu_time"]) if fresh else ""])
+                     ratio(x["cpu_time"], fresh["cpu_time"]) if fresh else "", mbs(v.get(n))])
     out["gbench-blobs"] = table(["function (10 MiB blob)", "MB/s", "ms per call", "× the segment read",
-                                 "× read into fresh memory"], rows)
+                                 "× read into fresh memory", "MB/s, memcpy without rep movsb"], rows)
 
     rows = []
     for size in (64, 1024, 1 << 20):
@@ -178,6 +183,7 @@ plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'built-in', '' usi
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--gbench", required=True)
+    ap.add_argument("--gbench-vector-copies", help="the blob benchmarks run with glibc's rep movsb copies off")
     ap.add_argument("--engine", required=True, nargs="+", help="one or more results of bench/engine.py")
     ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
     ap.add_argument("--doc", required=True)
@@ -192,7 +198,8 @@ def main():
             engine["configs"].update(e["configs"])
             engine["variants"].update(e["variants"])
     parts, plot, floor = engine_tables(engine, json.load(open(a.every)) if a.every else None)
-    parts.update(gbench_tables(json.load(open(a.gbench))))
+    vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
+    parts.update(gbench_tables(json.load(open(a.gbench)), vector))
     plot_png(plot, floor.get("bugcheck_abort"), a.plot)
     doc = open(a.doc).read()
     for name, text in parts.items():

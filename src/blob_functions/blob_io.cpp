@@ -61,9 +61,12 @@ Window::Window(BLOBCALLBACK b) noexcept
 
 bool Window::fill() noexcept {
     if (failed_ || ended_) return false;
-    if (cap_ - size_ < segment_) {
-        // The kept bytes outgrew their room: a long run of white space, or a long pattern.
-        const std::size_t cap = std::max(2 * cap_, size_ + segment_);
+    // At least as many new bytes as are kept, and a segment's worth: then searching the whole
+    // window again costs at most twice its new bytes. Short deliveries behind a long kept tail (a
+    // long pattern) would otherwise make the search quadratic.
+    const std::size_t want = std::max(size_, segment_);
+    if (cap_ - size_ < want) {
+        const std::size_t cap = std::max(2 * cap_, size_ + want);
         char* grown = static_cast<char*>(std::realloc(buf_.get(), cap));
         if (grown == nullptr) {
             failed_ = true;
@@ -73,22 +76,27 @@ bool Window::fill() noexcept {
         buf_.reset(grown);
         cap_ = cap;
     }
-    char* fresh = buf_.get() + size_;
-    const std::optional<std::size_t> got = reader_.next(fresh, cap_ - size_);
-    if (!got) {
-        ended_ = true;
-        return false;
+    bool more = false;
+    for (std::size_t added = 0; added < want;) {
+        char* fresh = buf_.get() + size_;
+        const std::optional<std::size_t> got = reader_.next(fresh, cap_ - size_);
+        if (!got) {
+            ended_ = true;
+            break;
+        }
+        if (const void* nul = std::memchr(fresh, '\0', *got)) {
+            size_ += static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
+            settled_ = size_;
+            ended_ = nul_ = more = true;
+            break;
+        }
+        const std::size_t n = trimmed(fresh, *got);
+        if (n > 0) settled_ = size_ + n;
+        size_ += *got;
+        added += *got;
+        more = more || *got > 0;
     }
-    if (const void* nul = std::memchr(fresh, '\0', *got)) {
-        size_ += static_cast<std::size_t>(static_cast<const char*>(nul) - fresh);
-        settled_ = size_;
-        ended_ = nul_ = true;
-        return true;
-    }
-    const std::size_t n = trimmed(fresh, *got);
-    if (n > 0) settled_ = size_ + n;
-    size_ += *got;
-    return true;
+    return more;
 }
 
 void Window::drop(std::size_t n) noexcept {

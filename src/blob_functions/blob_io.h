@@ -105,8 +105,9 @@ bool stream_text(BLOBCALLBACK b, char* buf, std::size_t size, Feed feed, Mark ma
 class Window {
 public:
     explicit Window(BLOBCALLBACK b) noexcept;
-    // Appends the next delivery behind the kept bytes (cut at a NUL, which ends the text). False
-    // once the text has no more bytes, or when memory for them cannot be had (failed()).
+    // Appends the next deliveries behind the kept bytes, at least as many bytes as are kept and
+    // a segment's worth unless the text ends first (a NUL ends it, and the window is cut there).
+    // False once the text has no more bytes, or when memory for them cannot be had (failed()).
     bool fill() noexcept;
     bool failed() const noexcept { return failed_; }
     std::string_view bytes() const noexcept { return {buf_.get(), size_}; }
