@@ -3,7 +3,9 @@
 #include "frame/adapter.h"
 #include "string_functions/text.h"
 
+#include <array>
 #include <cctype>
+#include <iterator>
 
 namespace vexal::str {
 namespace {
@@ -49,7 +51,15 @@ constexpr Pair kPairs[] = {
     {'E', 'U', 'O', 'Y'}, {'A', 'U', 'A', '@'}, {'O', 'U', '@', ' '},
 };
 
-char single(char c) noexcept {
+// The pairs that start with each byte, as bits of their places in kPairs: most letters start
+// none, and no letter starts more than four.
+constexpr auto kPairsFrom = [] {
+    std::array<uint32_t, 256> from{};
+    for (std::size_t i = 0; i < std::size(kPairs); ++i) from[static_cast<unsigned char>(kPairs[i].a)] |= uint32_t{1} << i;
+    return from;
+}();
+
+constexpr char single(char c) noexcept {
     switch (c) {
     case 'Z': case 'K': case 'G': case 'Q': return 'C';
     case kAe: return 'E';
@@ -62,13 +72,24 @@ char single(char c) noexcept {
     }
 }
 
-bool coded(char c) noexcept {
+constexpr bool coded(char c) noexcept {
     switch (c) {
     case 'A': case 'B': case 'C': case 'D': case 'L': case 'M': case 'N': case 'O': case 'R': case 'S': case 'U':
     case 'V': case 'X': case 'Y': case kOe: return true;
     default: return false;
     }
 }
+
+// single() of each byte where the result is coded, else NUL: one load a letter instead of two
+// switches.
+constexpr auto kSingle = [] {
+    std::array<char, 256> to{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = single(static_cast<char>(b));
+        if (coded(c)) to[static_cast<std::size_t>(b)] = c;
+    }
+    return to;
+}();
 
 // Built in place in the result buffer: the letters, then the pairs, then single letters, then
 // only the coded letters with runs collapsed. The code is never longer than the text.
@@ -81,8 +102,9 @@ void gsoundex(Writer& out, std::string_view name) noexcept {
     const std::size_t n = out.size();
     for (std::size_t i = 0; i + 1 < n;) {
         const Pair* hit = nullptr;
-        for (const Pair& p : kPairs) {
-            if (s[i] == p.a && s[i + 1] == p.b) hit = &p;
+        for (uint32_t m = kPairsFrom[byte(s[i])]; m != 0 && hit == nullptr; m &= m - 1) {
+            const Pair& p = kPairs[__builtin_ctz(m)];
+            if (s[i + 1] == p.b) hit = &p;
         }
         if (hit == nullptr) {
             ++i;
@@ -94,8 +116,8 @@ void gsoundex(Writer& out, std::string_view name) noexcept {
     }
     std::size_t k = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const char c = single(s[i]);
-        if (coded(c) && (k == 0 || s[k - 1] != c)) s[k++] = c;
+        const char c = kSingle[byte(s[i])];
+        if (c != '\0' && (k == 0 || s[k - 1] != c)) s[k++] = c;
     }
     out.truncate(k);
 }
