@@ -210,11 +210,13 @@ def function_of(label):
 def variants(tsv):
     """(label, group, expression, input class) of every variant."""
     out = [("bare query: " + k, "bare", "", k) for k in BARE]
-    names = {}
+    names, floored = {}, set()
     udr = udr_covered()
     with open(tsv) as f:
         for row in csv.DictReader(f, delimiter="\t"):
             names[row["entry"]] = row["label"].split(" [")[0]
+            if row["floor"]:
+                floored.add(row["entry"])
             out.append((row["label"], "family:" + row["family"], row["expression"], row["input"]))
             if row["floor"]:
                 out.append((row["label"] + SAME, "same:" + row["family"], row["floor"], row["input"]))
@@ -224,6 +226,9 @@ def variants(tsv):
             continue  # that family is not merged yet
         out.append((job + ": " + names[entry] + "(" + args + ")", "cmp:" + job + ":vexal",
                     names[entry] + "(" + args + ")", "plain"))
+        if entry in floored:
+            out.append((job + ": " + names[entry] + "(" + args + ")" + SAME, "same:cmp",
+                        "fl_" + names[entry] + "(" + args + ")", "plain"))
         if entry in udr:
             out.append((job + ": udr_" + names[entry] + "(" + args + ")", "cmp:" + job + ":udr",
                         "udr_" + names[entry] + "(" + args + ")", "plain"))
@@ -248,7 +253,8 @@ def representative(vs, n):
     for names in families.values():
         step = max(1, len(names) / n)
         keep.update(names[int(i * step)] for i in range(min(n, len(names))))
-    return [v for v in vs if not v[1].startswith(("family:", "same:")) or function_of(v[0]) in keep]
+    return [v for v in vs if not v[1].startswith(("family:", "same:")) or v[1] == "same:cmp"
+            or function_of(v[0]) in keep]
 
 
 def query(v, where=""):
@@ -289,7 +295,8 @@ def main():
     ap.add_argument("--configs", default="bugcheck_abort,default",
                     help="bugcheck_abort (BugcheckAbort = 1: every variant), default (at about 9 us "
                          "a UDF call: the floors, the built-ins, the bundled twins with our function "
-                         "for the same job, and the first function of each family)")
+                         "for the same job, and the first function of each family, each of ours "
+                         "with the floor of its declaration)")
     a = ap.parse_args()
     build = os.path.abspath(a.build)
     bench_dir = os.path.join(build, "bench")
@@ -331,6 +338,9 @@ def main():
                         or v[1].endswith(":udr") or fam or twinned):
                     vs.append(v)
                     seen.add(v[1])
+            # and the floor of each chosen function's own declaration
+            chosen = {v[0] for v in vs}
+            vs += [v for v in all_vs if v[1].startswith("same:") and v[0][:-len(SAME)] in chosen]
         else:
             vs = list(all_vs)
         times = {v[0]: [] for v in vs}

@@ -62,14 +62,15 @@ def engine_tables(e, every=None):
         for n, _ in CONFIGS:
             c = cfg[n]
             mine, udr, bi, tw = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin"))
-            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, tw)]
+            own = c.get(who["vexal"] + SAME)
+            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, own), ratio(mine, tw)]
             if n == "bugcheck_abort" and mine is not None:
                 plot.append((job, mine, bi, tw))
         r.insert(1, "`" + e["variants"][who["vexal"]]["expression"] + "`")
         rows.append(r)
     head = ["job", "vexal"]
     for _, t in CONFIGS:
-        head += ["vexal (" + t + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× twin"]
+        head += ["vexal (" + t + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× own floor", "× twin"]
     out["engine-comparisons"] = table(head, rows)
 
     # Every function, against the floor and against the floor of its own declaration.
