@@ -176,11 +176,12 @@ def isql(root, db, script):
     return sandbox("isql", root, db, "-m", stdin=script).stdout
 
 
-def make_db(root, db, rows, floors):
+def make_db(root, db, rows, bench_dir):
     r = sandbox("db", root, db, "UTF8")
     if r.returncode:
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
-    out = isql(root, db, DECLARATIONS + open(floors).read() + TABLE.format(rows=rows) + udr_routines())
+    ours = "".join(open(os.path.join(bench_dir, f)).read() for f in ("floors.sql", "compact.sql"))
+    out = isql(root, db, DECLARATIONS + ours + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
 
@@ -210,13 +211,15 @@ def function_of(label):
 def variants(tsv):
     """(label, group, expression, input class) of every variant."""
     out = [("bare query: " + k, "bare", "", k) for k in BARE]
-    names, floored = {}, set()
+    names, floored, compact = {}, set(), {}
     udr = udr_covered()
     with open(tsv) as f:
         for row in csv.DictReader(f, delimiter="\t"):
             names[row["entry"]] = row["label"].split(" [")[0]
             if row["floor"]:
                 floored.add(row["entry"])
+            if row["compact"]:
+                compact[row["entry"]] = row["compact"]
             out.append((row["label"], "family:" + row["family"], row["expression"], row["input"]))
             if row["floor"]:
                 out.append((row["label"] + SAME, "same:" + row["family"], row["floor"], row["input"]))
@@ -229,6 +232,10 @@ def variants(tsv):
         if entry in floored:
             out.append((job + ": " + names[entry] + "(" + args + ")" + SAME, "same:cmp",
                         "fl_" + names[entry] + "(" + args + ")", "plain"))
+        # The 500-character column does not fit a compact declaration.
+        if entry in compact and "sl" not in re.findall(r"\w+", args):
+            out.append((job + ": " + compact[entry] + "(" + args + ")", "cmp:" + job + ":compact",
+                        compact[entry] + "(" + args + ")", "plain"))
         if entry in udr:
             out.append((job + ": udr_" + names[entry] + "(" + args + ")", "cmp:" + job + ":udr",
                         "udr_" + names[entry] + "(" + args + ")", "plain"))
@@ -290,6 +297,8 @@ def main():
                     help="measure a representative set of at most this many catalog functions per "
                          "family (spread over the catalog's order) instead of every one; the jobs "
                          "compared with built-ins and twins are always measured")
+    ap.add_argument("--only-compared", action="store_true",
+                    help="only the floors and the jobs compared with built-ins and twins")
     ap.add_argument("--work", help="folder of the private roots and the database (default: BUILD/bench/engine); "
                     "two runs at once need two")
     ap.add_argument("--configs", default="bugcheck_abort,default",
@@ -305,6 +314,8 @@ def main():
     all_vs = variants(os.path.join(bench_dir, "engine.tsv"))
     if a.per_family:
         all_vs = representative(all_vs, a.per_family)
+    if a.only_compared:
+        all_vs = [v for v in all_vs if v[1] in ("bare", "floor", "same:cmp") or v[1].startswith("cmp:")]
 
     db = os.path.join(work, "bench.fdb")
     roots = {"bugcheck_abort": (os.path.join(work, "root-abort"), 1), "default": (os.path.join(work, "root-default"), 0)}
@@ -312,7 +323,7 @@ def main():
         make_root(root, build, bench_dir, flag)
     setup_root = roots["bugcheck_abort"][0]
     t0 = time.time()
-    make_db(setup_root, db, a.rows, os.path.join(bench_dir, "floors.sql"))
+    make_db(setup_root, db, a.rows, bench_dir)
     print("table of %d rows made in %.0f s" % (a.rows, time.time() - t0), flush=True)
 
     # A variant that fails on the first rows (an argument outside a declared length, say) is

@@ -61,16 +61,20 @@ def engine_tables(e, every=None):
         r = [job]
         for n, _ in CONFIGS:
             c = cfg[n]
-            mine, udr, bi, tw = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin"))
+            mine, udr, bi, tw, cx = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact"))
             own = c.get(who["vexal"] + SAME)
             r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, own), ratio(mine, tw)]
+            if n == "bugcheck_abort":
+                r += [ns(cx), ratio(cx, tw)]
             if n == "bugcheck_abort" and mine is not None:
                 plot.append((job, mine, bi, tw))
         r.insert(1, "`" + e["variants"][who["vexal"]]["expression"] + "`")
         rows.append(r)
     head = ["job", "vexal"]
-    for _, t in CONFIGS:
+    for n, t in CONFIGS:
         head += ["vexal (" + t + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× own floor", "× twin"]
+        if n == "bugcheck_abort":
+            head += ["vexal, texts declared ≤ 255", "× twin"]
     out["engine-comparisons"] = table(head, rows)
 
     # Every function, against the floor and against the floor of its own declaration.
@@ -195,9 +199,14 @@ def main():
         e = json.load(open(path))
         if engine is None:
             engine = e
-        else:
-            engine["configs"].update(e["configs"])
-            engine["variants"].update(e["variants"])
+        else:  # a configuration in two runs keeps both runs' variants; the first run's where both have one
+            for name, c in e["configs"].items():
+                if name not in engine["configs"]:
+                    engine["configs"][name] = c
+                    continue
+                for key in ("ns_per_row", "median_s", "times"):
+                    engine["configs"][name][key] = dict(c.get(key, {}), **engine["configs"][name].get(key, {}))
+            engine["variants"] = dict(e["variants"], **engine["variants"])
     parts, plot, floor = engine_tables(engine, json.load(open(a.every)) if a.every else None)
     vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
     parts.update(gbench_tables(json.load(open(a.gbench)), vector))

@@ -89,9 +89,6 @@ bool write(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-// The longest text of the compact declarations, as ib_udf declares its strings.
-constexpr long kCompact = 255;
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_catalog <output root>\n";
@@ -104,7 +101,7 @@ int main(int argc, char** argv) {
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
     decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
          << "-- UdfAccess in firebird.conf allows.\n\n";
-    compact << banner << "-- The compact variant: every text argument and result declared at most " << kCompact
+    compact << banner << "-- The compact variant: every text argument and result declared at most " << kCompactText
             << " characters.\n"
             << "-- A row costs less (the engine moves every declared byte), a longer text is an error.\n\n";
     drop << banner << "\n";
@@ -132,7 +129,7 @@ int main(int argc, char** argv) {
             if (!declared(r)) continue;
             ++count;
             decl << declaration(r, 0, sql_name(r), r.entry, "vexal") << "\n";
-            compact << declaration(r, kCompact, sql_name(r), r.entry, "vexal") << "\n";
+            compact << declaration(r, kCompactText, sql_name(r), r.entry, "vexal") << "\n";
             drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
             upgrade << upgrade_step(r);
             if (r.example && *r.example) {

@@ -10,6 +10,9 @@ namespace vexal::catalog {
 
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();
+// The longest text of the compact declarations, as ib_udf declares its strings.
+inline constexpr long kCompactText = 255;
+
 // The DECLARE EXTERNAL FUNCTION statement of a row under the given SQL name, entry point and
 // module; with `most` (not 0), every text argument and result is declared at most that long.
 std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
