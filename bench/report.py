@@ -67,7 +67,7 @@ def engine_tables(e, every=None):
             if n == "bugcheck_abort":
                 r += [ns(cx), ratio(cx, tw)]
             if n == "bugcheck_abort" and mine is not None:
-                plot.append((job, mine, bi, tw))
+                plot.append((job, mine, cx, bi, tw))
         r.insert(1, "`" + e["variants"][who["vexal"]]["expression"] + "`")
         rows.append(r)
     head = ["job", "vexal"]
@@ -162,8 +162,8 @@ def plot_png(plot, floor, path):
     if not plot:
         return
     with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as f:
-        for job, mine, bi, tw in plot:
-            f.write('"%s" %s %s %s\n' % (job, mine, bi if bi is not None else "NaN", tw if tw is not None else "NaN"))
+        for job, *values in plot:
+            f.write('"%s" %s\n' % (job, " ".join("NaN" if x is None else str(x) for x in values)))
         data = f.name
     script = """
 set terminal pngcairo size 1400,700 font ",10"
@@ -178,8 +178,9 @@ set xtics rotate by -45 scale 0
 set bmargin 9
 set key horizontal top center
 set grid ytics
-plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'built-in', '' using 4 title 'ib\\_udf / fbudf', \\
-     {floor} with lines lw 2 dt 2 title 'floor UDF ({floor:.0f} ns)'
+plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'vexal, texts declared <= 255', \\
+     '' using 4 title 'built-in', '' using 5 title 'ib\\_udf / fbudf', \\
+     {floor} with lines lw 2 dt 2 lc rgb 'black' title 'floor UDF ({floor:.0f} ns)'
 """.format(out=path, data=data, floor=floor or 1)
     subprocess.run(["gnuplot"], input=script, text=True, check=True)
     os.unlink(data)
