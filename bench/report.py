@@ -31,7 +31,7 @@ def table(head, rows):
     return "\n".join(out)
 
 
-def engine_tables(e, every=None):
+def engine_tables(e, every=None, compared=None):
     cfg = {name: e["configs"].get(name, {}).get("ns_per_row", {}) for name, _ in CONFIGS}
     floor = {name: cfg[name].get(FLOOR) for name, _ in CONFIGS}
     columns = [(cfg[n], floor[n], "%s, %d rows" % (t, e["rows"])) for n, t in CONFIGS]
@@ -50,9 +50,12 @@ def engine_tables(e, every=None):
                             % (e["rows"], done) +
                             table(["reference", "expression"] + ["ns/row, " + t for _, t in CONFIGS], rows))
 
-    # The jobs done three ways.
+    # The jobs done three ways, with the floors of the same run.
+    ce = compared or e
+    ccfg = {name: ce["configs"].get(name, {}).get("ns_per_row", {}) for name, _ in CONFIGS}
+    cfloor = {name: ccfg[name].get(FLOOR) for name, _ in CONFIGS}
     jobs = {}
-    for label, v in e["variants"].items():
+    for label, v in ce["variants"].items():
         if v["group"].startswith("cmp:"):
             job, who = v["group"][4:].rsplit(":", 1)
             jobs.setdefault(job, {})[who] = label
@@ -60,15 +63,15 @@ def engine_tables(e, every=None):
     for job, who in jobs.items():
         r = [job]
         for n, _ in CONFIGS:
-            c = cfg[n]
+            c = ccfg[n]
             mine, udr, bi, tw, cx = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact"))
             own = c.get(who["vexal"] + SAME)
-            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, own), ratio(mine, tw)]
+            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, cfloor[n]), ratio(mine, own), ratio(mine, tw)]
             if n == "bugcheck_abort":
                 r += [ns(cx), ratio(cx, tw)]
             if n == "bugcheck_abort" and mine is not None:
                 plot.append((job, mine, cx, bi, tw))
-        r.insert(1, "`" + e["variants"][who["vexal"]]["expression"] + "`")
+        r.insert(1, "`" + ce["variants"][who["vexal"]]["expression"] + "`")
         rows.append(r)
     head = ["job", "vexal"]
     for n, t in CONFIGS:
@@ -93,7 +96,7 @@ def engine_tables(e, every=None):
     failed = "".join("\n- `%s`" % f for f in sorted(set(e.get("failed", []) + (every or {}).get("failed", []))))
     out["engine-functions"] = table(head, rows) + (
         "\n\nLeft out because the call fails in the engine with the benchmark's arguments:" + failed if failed else "")
-    return out, plot, floor
+    return out, plot, cfloor
 
 
 def iterations(g):
@@ -186,29 +189,40 @@ plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'vexal, texts decl
     os.unlink(data)
 
 
+def merged(paths):
+    """Runs of bench/engine.py put together: configurations measured in separate runs side by
+    side; a configuration in two runs keeps both runs' variants, the first run's where both have
+    one."""
+    engine = None
+    for path in paths:
+        e = json.load(open(path))
+        if engine is None:
+            engine = e
+            continue
+        for name, c in e["configs"].items():
+            if name not in engine["configs"]:
+                engine["configs"][name] = c
+                continue
+            for key in ("ns_per_row", "median_s", "times"):
+                engine["configs"][name][key] = dict(c.get(key, {}), **engine["configs"][name].get(key, {}))
+        engine["variants"] = dict(e["variants"], **engine["variants"])
+    return engine
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--gbench", required=True)
     ap.add_argument("--gbench-vector-copies", help="the blob benchmarks run with glibc's rep movsb copies off")
     ap.add_argument("--engine", required=True, nargs="+", help="one or more results of bench/engine.py")
+    ap.add_argument("--compared", help="a run of the compared jobs alone (bench/engine.py --only-compared): their "
+                    "table, with that run's floors, comes from it")
     ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
     ap.add_argument("--doc", required=True)
     ap.add_argument("--plot", required=True)
     a = ap.parse_args()
-    engine = None
-    for path in a.engine:  # configurations measured in separate runs are put together
-        e = json.load(open(path))
-        if engine is None:
-            engine = e
-        else:  # a configuration in two runs keeps both runs' variants; the first run's where both have one
-            for name, c in e["configs"].items():
-                if name not in engine["configs"]:
-                    engine["configs"][name] = c
-                    continue
-                for key in ("ns_per_row", "median_s", "times"):
-                    engine["configs"][name][key] = dict(c.get(key, {}), **engine["configs"][name].get(key, {}))
-            engine["variants"] = dict(e["variants"], **engine["variants"])
-    parts, plot, floor = engine_tables(engine, json.load(open(a.every)) if a.every else None)
+    engine = merged(a.engine)
+    compared = merged([a.compared] + a.engine) if a.compared else None
+    parts, plot, floor = engine_tables(engine, json.load(open(a.every)) if a.every else None, compared)
     vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
     parts.update(gbench_tables(json.load(open(a.gbench)), vector))
     plot_png(plot, floor.get("bugcheck_abort"), a.plot)
