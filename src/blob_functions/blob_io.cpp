@@ -25,6 +25,19 @@ std::size_t pull(BLOBCALLBACK b, std::size_t limit, Place place, Take take) noex
     return done;
 }
 
+// Room for `more` bytes behind the first `used` of buf (capacity cap), at least doubling it when it
+// must grow. False, with buf as it was, when the memory cannot be had.
+bool make_room(Mem& buf, std::size_t& cap, std::size_t used, std::size_t more) noexcept {
+    if (cap - used >= more) return true;
+    const std::size_t size = std::max(2 * cap, used + more);
+    char* grown = static_cast<char*>(std::realloc(buf.get(), size));
+    if (grown == nullptr) return false;
+    static_cast<void>(buf.release());
+    buf.reset(grown);
+    cap = size;
+    return true;
+}
+
 }  // namespace
 
 // A callback that reports more than it was offered is believed only up to the offer. Empty
@@ -65,16 +78,9 @@ bool Window::fill() noexcept {
     // window again costs at most twice its new bytes. Short deliveries behind a long kept tail (a
     // long pattern) would otherwise make the search quadratic.
     const std::size_t want = std::max(size_, segment_);
-    if (cap_ - size_ < want) {
-        const std::size_t cap = std::max(2 * cap_, size_ + want);
-        char* grown = static_cast<char*>(std::realloc(buf_.get(), cap));
-        if (grown == nullptr) {
-            failed_ = true;
-            return false;
-        }
-        static_cast<void>(buf_.release());
-        buf_.reset(grown);
-        cap_ = cap;
+    if (!make_room(buf_, cap_, size_, want)) {
+        failed_ = true;
+        return false;
     }
     bool more = false;
     for (std::size_t added = 0; added < want;) {
@@ -117,16 +123,9 @@ void Output::put(std::string_view s) noexcept {
         std::memmove(buf_.get(), buf_.get() + head_, tail_ - head_);
         tail_ -= head_, settled_ -= head_, head_ = 0;
     }
-    if (cap_ - tail_ < s.size()) {
-        const std::size_t cap = std::max(2 * cap_, tail_ + s.size());
-        char* grown = static_cast<char*>(std::realloc(buf_.get(), cap));
-        if (grown == nullptr) {
-            failed_ = true;
-            return;
-        }
-        static_cast<void>(buf_.release());
-        buf_.reset(grown);
-        cap_ = cap;
+    if (!make_room(buf_, cap_, tail_, s.size())) {
+        failed_ = true;
+        return;
     }
     std::memcpy(buf_.get() + tail_, s.data(), s.size());
     const std::size_t n = trimmed(s.data(), s.size());

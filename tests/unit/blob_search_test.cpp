@@ -1,16 +1,10 @@
 // Words, lines, search and comparison over the text in working memory, and cutting lines.
 #include "blob_fake.h"
 #include "blob_functions/blob_io.h"
+#include "frame/entries.h"
 
 #include <cctype>
 
-extern "C" {
-ISC_LONG* blobwordcount(BLOBCALLBACK);
-ISC_LONG* bloblinecount(BLOBCALLBACK);
-ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
-ISC_LONG* blobcompare(BLOBCALLBACK, BLOBCALLBACK);
-char* blobline(BLOBCALLBACK, const ISC_LONG*);
-}
 
 using namespace blob_test;
 using namespace vexal_test;

@@ -3,17 +3,13 @@
 // of white space, NULs and near matches delivered in pieces of a few bytes, so that every
 // pattern, every trailing run of white space and every NUL falls across a delivery somewhere.
 #include "blob_fake.h"
+#include "frame/entries.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 extern "C" {
-ISC_LONG* blobwordcount(BLOBCALLBACK);
-ISC_LONG* bloblinecount(BLOBCALLBACK);
-ISC_LONG* blobsubstr(BLOBCALLBACK, const char*);
-BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*, const ISC_LONG*,
-                               BLOBCALLBACK);
 char* intern_blobaspchar(BLOBCALLBACK, int);
 char* intern_replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*, int);
 }

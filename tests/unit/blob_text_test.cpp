@@ -1,16 +1,11 @@
 // The blob's text in a result buffer: whole, pieces by byte position, quoted for a spreadsheet.
 #include "blob_fake.h"
+#include "frame/entries.h"
 
 #include <cstdlib>
 
 extern "C" {
-char* blobaspchar(BLOBCALLBACK);
-char* blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-char* r_blobmid(BLOBCALLBACK, const ISC_LONG*, const ISC_LONG*);
-char* blobleft(BLOBCALLBACK, const ISC_LONG*);
-char* blobright(BLOBCALLBACK, const ISC_LONG*);
 char* intern_blobaspchar(BLOBCALLBACK, int);
-char* excelblob(BLOBCALLBACK);
 }
 
 using namespace blob_test;

@@ -1,15 +1,7 @@
 // The record's figures, and the functions that write new blobs: joining, strings, replacement.
 #include "blob_fake.h"
+#include "frame/entries.h"
 
-extern "C" {
-ISC_LONG* blobsegmentcount(BLOBCALLBACK);
-ISC_LONG* blobmaxsegmentlength(BLOBCALLBACK);
-ISC_LONG* blobsize(BLOBCALLBACK);
-BLOBCALLBACK blobcat(BLOBCALLBACK, BLOBCALLBACK, BLOBCALLBACK);
-BLOBCALLBACK blobcatstr(BLOBCALLBACK, const char*, BLOBCALLBACK);
-BLOBCALLBACK strblob(const char*, BLOBCALLBACK);
-BLOBCALLBACK blobreplacestring(BLOBCALLBACK, const char*, const char*, const ISC_LONG*, const ISC_LONG*, BLOBCALLBACK);
-}
 
 using namespace blob_test;
 using namespace vexal_test;

@@ -1,21 +1,12 @@
 // Radix conversion with a caller's alphabet, base 33, hexadecimal and Roman numerals.
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-extern "C" {
-char* converttobase(const ISC_LONG*, const ISC_LONG*, const char*);
-ISC_LONG* convertfrombase(const char*, const ISC_LONG*, const char*);
-char* convertto33(const ISC_LONG*);
-ISC_LONG* convertfrom33(const char*);
-ISC_LONG* hextoint(const char*);
-char* inttohex(const ISC_LONG*, const ISC_LONG*);
-char* arabic2roman(const ISC_LONG*);
-ISC_LONG* roman2arabic(const char*);
-}
 
 using namespace vexal_test;
 

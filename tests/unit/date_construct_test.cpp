@@ -2,6 +2,7 @@
 // day-count doubles, and timestamps shifted by clock units, calendar months and years.
 #include "date_functions/calendar.h"
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,32 +15,7 @@ using TS = const ISC_TIMESTAMP*;
 using Shift = ISC_TIMESTAMP* (*)(TS, I);
 
 extern "C" {
-ISC_DATE* encodedate(I, I, I);
-ISC_DATE* encodedatenull(I, I, I);
-ISC_TIME* encodetime(I, I, I);
-ISC_TIME* encodetimenull(I, I, I);
-ISC_TIMESTAMP* encodetimestamp(I, I, I, I, I, I);
-ISC_TIMESTAMP* r_encodedate(I, I, I);
-ISC_TIMESTAMP* r_encodedatetime(I, I, I, I, I, I);
-ISC_TIMESTAMP* firstdaymonth(TS);
-ISC_TIMESTAMP* lastdaymonth(TS);
-ISC_TIMESTAMP* striptime(TS);
-ISC_TIMESTAMP* stripdate(TS);
-ISC_TIMESTAMP* osterdatum(I);
-double* datetodouble(TS);
-double* timetodouble(TS);
-ISC_TIMESTAMP* doubletodate(const double*);
-ISC_TIMESTAMP* doubletotime(const double*);
 ISC_TIMESTAMP* gen_ib_date(const std::tm*);
-ISC_TIMESTAMP* addsecond(TS, I);
-ISC_TIMESTAMP* addminute(TS, I);
-ISC_TIMESTAMP* addhour(TS, I);
-ISC_TIMESTAMP* addday(TS, I);
-ISC_TIMESTAMP* addweek(TS, I);
-ISC_TIMESTAMP* addmonth(TS, I);
-ISC_TIMESTAMP* addyear(TS, I);
-ISC_TIMESTAMP* incdate(TS, I, I, I);
-ISC_TIMESTAMP* incdatetime(TS, I, I, I, I, I, I);
 }
 
 using namespace vexal_test;

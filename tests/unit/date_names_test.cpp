@@ -1,5 +1,6 @@
 // Month and weekday names, the gformatd pattern language, strftime formatting, clock texts.
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <cstdint>
 #include <string>
@@ -8,17 +9,6 @@ using TS = const ISC_TIMESTAMP*;
 using Named = char* (*)(TS, const char*);
 
 extern "C" {
-char* cmonthlonglang(TS, const char*);
-char* cmonthshortlang(TS, const char*);
-char* cmonthlong(TS);
-char* cmonthshort(TS);
-char* cdowlonglang(TS, const char*);
-char* cdowshortlang(TS, const char*);
-char* cdowlong(TS);
-char* cdowshort(TS);
-char* gformatd(const char*, TS);
-char* datetostr(TS, const char*);
-ISC_TIME* strtotime(const char*);
 int decode_language(const char*);
 }
 

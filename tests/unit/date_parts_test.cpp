@@ -1,33 +1,10 @@
 // Date parts, leap years, month lengths, week numbers and the day count since 1900.
 #include "date_functions/calendar.h"
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <cstdint>
 
-extern "C" {
-ISC_LONG* second(const ISC_TIMESTAMP*);
-ISC_LONG* minute(const ISC_TIMESTAMP*);
-ISC_LONG* hour(const ISC_TIMESTAMP*);
-ISC_LONG* dayofmonth(const ISC_TIMESTAMP*);
-ISC_LONG* month(const ISC_TIMESTAMP*);
-ISC_LONG* quarter(const ISC_TIMESTAMP*);
-ISC_LONG* year(const ISC_TIMESTAMP*);
-ISC_LONG* dayofyear(const ISC_TIMESTAMP*);
-ISC_LONG* r_yearday(const ISC_TIMESTAMP*);
-ISC_LONG* dayofweek(const ISC_TIMESTAMP*);
-ISC_LONG* r_weekday(const ISC_TIMESTAMP*);
-ISC_LONG* r_dow(const ISC_TIMESTAMP*);
-ISC_LONG* isleapyear(const ISC_TIMESTAMP*);
-ISC_LONG* r_isleapyear(const ISC_LONG*);
-ISC_LONG* daysofmonth(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* lastday(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* week(const ISC_TIMESTAMP*);
-ISC_LONG* weekofyear(const ISC_TIMESTAMP*);
-ISC_LONG* yearofyear(const ISC_TIMESTAMP*);
-char* woy(const ISC_TIMESTAMP*);
-ISC_LONG* dtime(const ISC_TIMESTAMP*);
-ISC_LONG* millisecond(const ISC_TIMESTAMP*);
-}
 
 using namespace vexal_test;
 namespace date = vexal::date;

@@ -1,15 +1,10 @@
 // Periods written as [-][days:]hh:mm:ss, read back, added and subtracted.
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <cstdint>
 #include <string>
 
-extern "C" {
-char* seconds2period(const ISC_LONG*);
-ISC_LONG* period2seconds(const char*);
-char* addperiod(const char*, const char*);
-char* subperiod(const char*, const char*);
-}
 
 using namespace vexal_test;
 

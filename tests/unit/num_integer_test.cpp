@@ -1,35 +1,11 @@
 // Bits and shifts, sign and absolute values, comparisons, percentages, factorials, parity,
 // guarded division, and the two functions that return their double by value.
 #include "entry.h"
+#include "frame/entries.h"
 #include "num_test.h"
 
 #include <cstdint>
 
-extern "C" {
-double r_z(const double*);
-double r_dividezero(const double*, const double*, const double*);
-ISC_LONG* f_bin_and(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* f_bin_or(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* f_bin_xor(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* f_bin_not(const ISC_LONG*);
-ISC_LONG* f_bin_shl(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* f_bin_shr(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* r_setbit(const ISC_LONG*, const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* r_getbit(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* f_sign(const double*);
-ISC_LONG* integerabs(const ISC_LONG*);
-double* doubleabs(const double*);
-double* minnum(const double*, const double*);
-double* maxnum(const double*, const double*);
-ISC_LONG* equalinteger(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* equalfloat(const double*, const double*);
-double* prozente(const double*, const double*);
-double* fact(const ISC_LONG*);
-ISC_LONG* evenodd(const ISC_LONG*);
-ISC_LONG* isdivisibleby(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* modulo(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* r_div(const ISC_LONG*, const ISC_LONG*);
-}
 
 using namespace vexal_test;
 using namespace num_test;

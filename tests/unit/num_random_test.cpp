@@ -1,6 +1,7 @@
 // Pseudo-random numbers: each function seeds the shared generator once per process, then only
 // draws; every draw stays in its range.
 #include "entry.h"
+#include "frame/entries.h"
 #include "math_functions/random.h"
 
 #include <cstdlib>
@@ -8,12 +9,6 @@
 #include <functional>
 #include <unistd.h>
 
-extern "C" {
-double* f_rand();
-double* doublerandom(const ISC_LONG*, const ISC_LONG*);
-ISC_LONG* getrandom(const ISC_LONG*);
-ISC_LONG* intrandom(const ISC_LONG*, const ISC_LONG*);
-}
 
 using namespace vexal_test;
 using vexal::num::RandomFunction;

@@ -1,6 +1,7 @@
 // Rounding to whole numbers, to decimal places (half away, half even, soft), to a step, and the
 // fractional part.
 #include "entry.h"
+#include "frame/entries.h"
 #include "math_functions/rounding.h"
 #include "num_test.h"
 
@@ -8,13 +9,6 @@
 #include <cstdint>
 
 extern "C" {
-ISC_LONG* f_round(const double*);
-ISC_LONG* f_truncate(const double*);
-double* zahlrunden(const double*, const ISC_LONG*);
-double* roundtoeven(const double*, const ISC_LONG*);
-double* softround(const double*, const ISC_LONG*);
-double* roundfloat(const double*, const double*);
-double* f_frac(const double*);
 double intern_zahlrunden(double, int);
 }
 

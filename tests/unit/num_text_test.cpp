@@ -1,16 +1,11 @@
 // Numbers as text: fixed point, separators of one's choice, dollars, digits in words.
 #include "entry.h"
+#include "frame/entries.h"
 #include "num_test.h"
 
 #include <cstdio>
 #include <string>
 
-extern "C" {
-char* fixedpoint(const double*, const ISC_LONG*);
-char* fixedpointlang(const double*, const ISC_LONG*, const char*, const char*);
-char* converttodollar(const double*);
-char* numinwords(const double*, const ISC_LONG*, const char*);
-}
 
 using namespace vexal_test;
 using namespace num_test;

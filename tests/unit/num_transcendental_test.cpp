@@ -1,45 +1,11 @@
 // Exponential, logarithms, roots, hyperbolic and circular functions with their inverses.
 #include "entry.h"
+#include "frame/entries.h"
 #include "num_test.h"
 
 #include <cmath>
 #include <optional>
 
-extern "C" {
-double* f_exp(const double*);
-double* f_power(const double*, const double*);
-double* f_sqrt(const double*);
-double* f_ln(const double*);
-double* f_log10(const double*);
-double* f_log(const double*, const double*);
-double* f_floor(const double*);
-double* f_ceiling(const double*);
-double* sinhyp(const double*);
-double* coshyp(const double*);
-double* tanhyp(const double*);
-double* cothyp(const double*);
-double* arsinh(const double*);
-double* arcosh(const double*);
-double* artanh(const double*);
-double* arcoth(const double*);
-double* sin_rad(const double*);
-double* cos_rad(const double*);
-double* tan_rad(const double*);
-double* cot_rad(const double*);
-double* arcsin_rad(const double*);
-double* arccos_rad(const double*);
-double* arctan_rad(const double*);
-double* arccot_rad(const double*);
-double* arctan2_rad(const double*, const double*);
-double* sin_deg(const double*);
-double* cos_deg(const double*);
-double* tan_deg(const double*);
-double* cot_deg(const double*);
-double* arcsin_deg(const double*);
-double* arccos_deg(const double*);
-double* arctan_deg(const double*);
-double* arccot_deg(const double*);
-}
 
 using namespace vexal_test;
 using namespace num_test;

@@ -1,5 +1,6 @@
 // The Latin-1 case tables, upper, lower, propercase, keyup, collatebr, and the phonetic codes
 // soundex and gsoundex.
+#include "frame/entries.h"
 #include "str_test.h"
 
 #include <climits>
@@ -7,13 +8,6 @@
 extern "C" {
 extern const unsigned char StringUpTab[256];
 extern const unsigned char StringLoTab[256];
-char* upper(const char*);
-char* lower(const char*);
-char* propercase(const char*);
-char* keyup(const char*, const ISC_LONG*);
-char* collatebr(const char*);
-char* soundex(const char*);
-char* gsoundex(const char*);
 }
 
 using namespace vexal_test;

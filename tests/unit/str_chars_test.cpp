@@ -1,25 +1,9 @@
 // Character codes, stepping, repetition, the constant strings, r_c and aif.
+#include "frame/entries.h"
 #include "str_test.h"
 
 #include <climits>
 
-extern "C" {
-void* r_c(void*);
-char* character(const ISC_LONG*);
-short* ord(const char*);
-char* successor(const char*, const ISC_LONG*);
-char* predecessor(const char*, const ISC_LONG*);
-char* strofchar(const char*, const ISC_LONG*);
-char* space(const ISC_LONG*);
-char* sqm();
-char* dqm();
-char* nbsp();
-char* tab();
-char* lf();
-char* crlf();
-char* version();
-char* aif(const char*, const char*, const char*, const char*, const char*);
-}
 
 using namespace vexal_test;
 

@@ -1,26 +1,9 @@
 // Padding, trimming, pieces by count and position, strrm, reverse and stringlength.
+#include "frame/entries.h"
 #include "str_test.h"
 
 #include <climits>
 
-extern "C" {
-char* padleft(const char*, const char*, const ISC_LONG*);
-char* r_padleft(const char*, const ISC_LONG*, const char*);
-char* padright(const char*, const char*, const ISC_LONG*);
-char* r_padright(const char*, const ISC_LONG*, const char*);
-char* padcenter(const char*, const char*, const ISC_LONG*);
-char* ltrim(const char*);
-char* rtrim(const char*);
-char* lrtrim(const char*);
-char* left(const char*, const ISC_LONG*);
-char* right(const char*, const ISC_LONG*);
-char* mid(const char*, const ISC_LONG*, const ISC_LONG*);
-char* mid1(const char*, const ISC_LONG*, const ISC_LONG*);
-char* strcopy(const char*, const ISC_LONG*, const ISC_LONG*);
-char* strrm(const char*, const ISC_LONG*);
-char* reverse(const char*);
-ISC_LONG* stringlength(const char*);
-}
 
 using namespace vexal_test;
 

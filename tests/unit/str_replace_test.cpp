@@ -1,7 +1,8 @@
 // replace, replacestring, excelstring and the exported routines behind them, in both storage
 // modes; convertsymbols, stripping by a set, digits, telefonnr, euroval and dollarval.
-#include "string_functions/intern.h"
+#include "frame/entries.h"
 #include "str_test.h"
+#include "string_functions/intern.h"
 
 #include <cfloat>
 #include <climits>
@@ -10,16 +11,6 @@
 
 extern "C" {
 extern const unsigned char StringUpTab[256];
-char* replace(const char*, const char*, const char*);
-char* replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*);
-char* excelstring(const char*);
-char* convertsymbols(const char*, const char*, const char*);
-char* stripstring(const char*, const char*);
-char* stripstringhold(const char*, const char*);
-char* digits(const char*);
-char* telefonnr(const char*, const ISC_LONG*);
-char* euroval(const double*);
-char* dollarval(const double*);
 }
 
 using namespace vexal_test;

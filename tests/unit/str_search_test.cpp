@@ -2,30 +2,13 @@
 #include "str_test.h"
 
 #include "string_functions/text.h"
+#include "frame/entries.h"
 
 #include <climits>
 #include <random>
 
 extern "C" {
-ISC_LONG* substr(const char*, const char*);
-ISC_LONG* substrnull(const char*, const char*);
-ISC_LONG* strsub(const char*, const char*);
-ISC_LONG* strsubnull(const char*, const char*);
-ISC_LONG* strpos(const char*, const char*);
-ISC_LONG* stringcount(const char*, const char*);
-ISC_LONG* r_stringcount(const char*, const char*);
-ISC_LONG* equalstring(const char*, const char*);
-ISC_LONG* r_strcmp(const char*, const char*);
-char* stringlistitem(const char*, const char*);
 ISC_LONG findchar(char, const char*);
-ISC_LONG* wordcount(const char*);
-ISC_LONG* r_wordcount(const char*, const char*, const ISC_LONG*);
-char* wordnum(const char*, const ISC_LONG*, const char*, const ISC_LONG*);
-char* findword(const char*, const ISC_LONG*);
-char* findnthword(const char*, const ISC_LONG*);
-ISC_LONG* findwordindex(const char*, const ISC_LONG*);
-ISC_LONG* findwordindexnull(const char*, const ISC_LONG*);
-char* linewrap(const char*, const ISC_LONG*, const ISC_LONG*);
 }
 
 using namespace vexal_test;

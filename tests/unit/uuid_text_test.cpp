@@ -1,6 +1,7 @@
 // The UUID text forms, their checks and the inspection functions, through the entry points.
 // (The UUIDs made here keep their state file where uuid_generator_test.cpp points TMP.)
 #include "entry.h"
+#include "frame/entries.h"
 #include "uuid/uuid_text.h"
 
 #include <cstdlib>
@@ -9,19 +10,6 @@
 #include <string>
 
 extern "C" {
-char* uuid4();
-char* uuid4compr();
-char* uuid1mac();
-char* uuid1maccompr();
-char* uuid1rand();
-char* uuid1randcompr();
-char* compressuuid(const char*);
-char* expanduuidcompr(const char*);
-char* uuidversion(const char*);
-char* uuid1macmac(const char*);
-char* uuid1maccomprmac(const char*);
-ISC_TIMESTAMP* uuid1timestamp(const char*);
-ISC_TIMESTAMP* uuid1comprtimestamp(const char*);
 int check_uuid(const char*);
 int check_uuidcompr(const char*);
 int get_mac_address(unsigned char*);
