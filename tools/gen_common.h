@@ -8,6 +8,13 @@
 
 namespace vexal::catalog {
 
+// The version the generated scripts declare, from the build (CMake's project version).
+inline constexpr const char* kVersion = VEXAL_VERSION;
+
+// What a declared function's description (COMMENT ON) says: its summary and the vexal version
+// that declared it, so SQL can tell which vexal a database holds.
+inline std::string description(const Row& r) { return std::string(r.summary) + " [vexal " + kVersion + "]"; }
+
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();
 // The longest text of the compact declarations, as ib_udf declares its strings.
