@@ -54,7 +54,7 @@ constexpr Row kRows[] = {
      "blobright(strblob('abcde'), 2)", "de"},
 
     // Replacement and quoting
-    {"blobreplacestring", "BLOB, CSTRING(1024) CHARACTER SET NONE, CSTRING(32767) CHARACTER SET NONE, INTEGER, INTEGER, BLOB", "BLOB", B,
+    {"blobreplacestring", "BLOB, CSTRING(1024) CHARACTER SET NONE, CSTRING(4096) CHARACTER SET NONE, INTEGER, INTEGER, BLOB", "BLOB", B,
      "the text with search replaced (all: every one; ignore case: Latin-1), less trailing white space",
      "blobaspchar(blobreplacestring(strblob('aXbxc'), 'x', '-', 1, 1))", "a-b-c"},
     {"excelblob", "BLOB", "CSTRING(32760) CHARACTER SET NONE", F,

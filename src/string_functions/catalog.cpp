@@ -7,10 +7,19 @@ namespace vexal::catalog {
 namespace {
 constexpr Shape F = Shape::FreeIt;
 constexpr Shape R = Shape::Routine;
-// Every text argument is declared at full length, also where only its first character counts or
-// where it is a set or a key: the server refuses a longer argument with an error before the
-// function could answer.
+// A text argument's declared length follows what it carries, as the engine clears a buffer of
+// the declared length for every argument of every call (about 15 ns a KiB): the text a function
+// works on, and whatever can become its result, at the full 32767 (also where only the first
+// character counts); a set of bytes at 255 (that many distinct bytes besides NUL); a padding at
+// 255; a search string at 1024 and a replacement at 4096, as the blob functions declare them; the
+// operator of aif at 16 (its longest is three characters). A longer argument is refused by the
+// server with "string right truncation" before the function is called (docs/lengths.md).
 #define VX_TEXT "CSTRING(32767) CHARACTER SET ISO8859_1"
+#define VX_SET "CSTRING(255) CHARACTER SET ISO8859_1"
+#define VX_PAD "CSTRING(255) CHARACTER SET ISO8859_1"
+#define VX_SEARCH "CSTRING(1024) CHARACTER SET ISO8859_1"
+#define VX_WITH "CSTRING(4096) CHARACTER SET ISO8859_1"
+#define VX_OP "CSTRING(16) CHARACTER SET ISO8859_1"
 constexpr const char* T = VX_TEXT;
 constexpr const char* C1 = "CSTRING(1) CHARACTER SET ISO8859_1";
 constexpr const char* I = "INTEGER";
@@ -29,15 +38,15 @@ constexpr Row kRows[] = {
      "collatebr('caf' || ascii_char(233))", "cafE"},
 
     // Padding, trimming, pieces
-    {"padleft", VX_TEXT ", " VX_TEXT ", INTEGER", T, F, "padded on the left to a length (text, padding, length)",
+    {"padleft", VX_TEXT ", " VX_PAD ", INTEGER", T, F, "padded on the left to a length (text, padding, length)",
      "padleft('abc', 'xyz', 7)", "zxyzabc"},
-    {"r_padleft", VX_TEXT ", INTEGER, " VX_TEXT, T, F, "padleft with the arguments (text, length, padding)",
+    {"r_padleft", VX_TEXT ", INTEGER, " VX_PAD, T, F, "padleft with the arguments (text, length, padding)",
      "r_padleft('7', 3, '0')", "007"},
-    {"padright", VX_TEXT ", " VX_TEXT ", INTEGER", T, F, "padded on the right to a length (text, padding, length)",
+    {"padright", VX_TEXT ", " VX_PAD ", INTEGER", T, F, "padded on the right to a length (text, padding, length)",
      "padright('abc', 'xyz', 7)", "abcxyzx"},
-    {"r_padright", VX_TEXT ", INTEGER, " VX_TEXT, T, F, "padright with the arguments (text, length, padding)",
+    {"r_padright", VX_TEXT ", INTEGER, " VX_PAD, T, F, "padright with the arguments (text, length, padding)",
      "r_padright('ab', 4, '.')", "ab.."},
-    {"padcenter", VX_TEXT ", " VX_TEXT ", INTEGER", T, F, "centred by padding on both sides, the odd one on the left",
+    {"padcenter", VX_TEXT ", " VX_PAD ", INTEGER", T, F, "centred by padding on both sides, the odd one on the left",
      "padcenter('ab', '-', 5)", "--ab-"},
     {"ltrim", T, T, F, "leading whitespace removed", "'[' || ltrim('  a ') || ']'", "[a ]"},
     {"rtrim", T, T, F, "trailing whitespace removed", "'[' || rtrim('  a ') || ']'", "[  a]"},
@@ -56,32 +65,32 @@ constexpr Row kRows[] = {
     {"stringlength", T, I, F, "the number of characters", "stringlength('hello')", "5"},
 
     // Search and counting
-    {"substr", VX_TEXT ", " VX_TEXT, I, F, "position (from 0) of a pattern in a text (text, pattern), -1 if absent",
+    {"substr", VX_TEXT ", " VX_SEARCH, I, F, "position (from 0) of a pattern in a text (text, pattern), -1 if absent",
      "substr('hello', 'l')", "2"},
-    {"substrnull", VX_TEXT ", " VX_TEXT, I, F, "substr, NULL where the pattern does not occur",
+    {"substrnull", VX_TEXT ", " VX_SEARCH, I, F, "substr, NULL where the pattern does not occur",
      "substrnull('hello', 'x')", "<null>"},
-    {"strsub", VX_TEXT ", " VX_TEXT, I, F, "substr with the arguments (pattern, text)", "strsub('l', 'hello')", "2"},
-    {"strsubnull", VX_TEXT ", " VX_TEXT, I, F, "strsub, NULL where the pattern does not occur",
+    {"strsub", VX_SEARCH ", " VX_TEXT, I, F, "substr with the arguments (pattern, text)", "strsub('l', 'hello')", "2"},
+    {"strsubnull", VX_SEARCH ", " VX_TEXT, I, F, "strsub, NULL where the pattern does not occur",
      "strsubnull('l', 'hello')", "2"},
-    {"strpos", VX_TEXT ", " VX_TEXT, I, F, "position (from 1) of a pattern in a text (pattern, text), 0 if absent",
+    {"strpos", VX_SEARCH ", " VX_TEXT, I, F, "position (from 1) of a pattern in a text (pattern, text), 0 if absent",
      "strpos('l', 'hello')", "3"},
-    {"stringcount", VX_TEXT ", " VX_TEXT, I, F, "occurrences without overlap (text, pattern); NULL if either is empty",
+    {"stringcount", VX_TEXT ", " VX_SEARCH, I, F, "occurrences without overlap (text, pattern); NULL if either is empty",
      "stringcount('aaaa', 'aa')", "2"},
-    {"r_stringcount", VX_TEXT ", " VX_TEXT, I, F, "stringcount with the arguments (pattern, text)",
+    {"r_stringcount", VX_SEARCH ", " VX_TEXT, I, F, "stringcount with the arguments (pattern, text)",
      "r_stringcount('a', 'banana')", "3"},
     {"equalstring", VX_TEXT ", " VX_TEXT, I, F, "1 if both texts have the same bytes, else 0",
      "equalstring('A', 'a')", "0"},
     {"r_strcmp", VX_TEXT ", " VX_TEXT, I, F, "-1, 0 or 1 as the first text sorts before, equal to or after the second",
      "r_strcmp('ab', 'abc')", "-1"},
-    {"stringlistitem", VX_TEXT ", " VX_TEXT, T, F, "the item key=value of a list of double-quoted items, NULL if absent",
+    {"stringlistitem", VX_TEXT ", " VX_SEARCH, T, F, "the item key=value of a list of double-quoted items, NULL if absent",
      "stringlistitem('\"a=1\",\"b=2\"', 'b')", "b=2"},
 
     // Words and lines
     {"wordcount", T, I, F, "number of words between whitespace", "wordcount('  two  words ')", "2"},
-    {"r_wordcount", VX_TEXT ", " VX_TEXT ", INTEGER", I, F,
+    {"r_wordcount", VX_TEXT ", " VX_SET ", INTEGER", I, F,
      "words between delimiters (mode 0), or fields that each delimiter ends (other modes)",
      "r_wordcount('a,,b,', ',', 1)", "4"},
-    {"wordnum", VX_TEXT ", INTEGER, " VX_TEXT ", INTEGER", T, F,
+    {"wordnum", VX_TEXT ", INTEGER, " VX_SET ", INTEGER", T, F,
      "word (mode 0) or field (other modes) number n from 1; empty if none", "wordnum('a,,b', 3, ',', 1)", "b"},
     {"findword", VX_TEXT ", INTEGER", T, F, "the word at or after a position (from 0), words split at blanks",
      "findword('  ab cd', 0)", "ab"},
@@ -96,16 +105,16 @@ constexpr Row kRows[] = {
      "linewrap('the quick brown fox', 10, 10)", "brown fox"},
 
     // Replacement and conversion
-    {"replace", VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F, "every occurrence replaced; an empty search changes nothing",
+    {"replace", VX_TEXT ", " VX_SEARCH ", " VX_WITH, T, F, "every occurrence replaced; an empty search changes nothing",
      "vx_replace('abab', 'ab', 'x')", "xx"},
-    {"replacestring", VX_TEXT ", " VX_TEXT ", " VX_TEXT ", INTEGER, INTEGER", T, F,
+    {"replacestring", VX_TEXT ", " VX_SEARCH ", " VX_WITH ", INTEGER, INTEGER", T, F,
      "replacement with flags: all occurrences, ignore case (through the Latin-1 table)",
      "replacestring('aXbxc', 'x', '-', 1, 1)", "a-b-c"},
-    {"convertsymbols", VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
+    {"convertsymbols", VX_TEXT ", " VX_SET ", " VX_SET, T, F,
      "each character of from replaced by the one at its place in to; NULL if from is longer",
      "convertsymbols('hello', 'lo', 'LO')", "heLLO"},
-    {"stripstring", VX_TEXT ", " VX_TEXT, T, F, "the characters not in a set", "stripstring('a-b c', '- ')", "abc"},
-    {"stripstringhold", VX_TEXT ", " VX_TEXT, T, F, "only the characters in a set", "stripstringhold('a-b c', 'ab')",
+    {"stripstring", VX_TEXT ", " VX_SET, T, F, "the characters not in a set", "stripstring('a-b c', '- ')", "abc"},
+    {"stripstringhold", VX_TEXT ", " VX_SET, T, F, "only the characters in a set", "stripstringhold('a-b c', 'ab')",
      "ab"},
     {"digits", T, T, F, "only the digits 0 to 9", "digits('Tel. 030/12 34')", "0301234"},
     {"telefonnr", VX_TEXT ", INTEGER", T, F, "digits and a leading plus, the last n of them masked by asterisks",
@@ -140,7 +149,7 @@ constexpr Row kRows[] = {
     {"crlf", "", "CSTRING(2) CHARACTER SET ISO8859_1", F, "carriage return and line feed", "char_length(crlf())", "2"},
     {"version", "", "CSTRING(14) CHARACTER SET ASCII", F, "the version text of the library", "version()",
      "vexal 20070209"},
-    {"aif", VX_TEXT ", " VX_TEXT ", " VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
+    {"aif", VX_TEXT ", " VX_OP ", " VX_TEXT ", " VX_TEXT ", " VX_TEXT, T, F,
      "then or else by comparing two texts as strings (=, <>, <, >, <=, >=) or as numbers (n=, n<, ...)",
      "aif('10', 'n<', '9', 'yes', 'no')", "no"},
 
@@ -150,6 +159,11 @@ constexpr Row kRows[] = {
     {"intern_excelstring", "", "", R, "CSV quoting into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
 };
 #undef VX_TEXT
+#undef VX_SET
+#undef VX_PAD
+#undef VX_SEARCH
+#undef VX_WITH
+#undef VX_OP
 }  // namespace
 
 Section string_section() { return {"strings", kRows}; }

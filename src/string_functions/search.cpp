@@ -5,7 +5,7 @@
 #include "string_functions/text.h"
 
 #include <cstring>
-#include <emmintrin.h>
+#include <immintrin.h>
 #include <optional>
 
 namespace vexal::str {
@@ -14,96 +14,190 @@ namespace {
 
 bool same(char a, char b) noexcept { return upper_of(a) == upper_of(b); }
 
-// The first byte in [p, end) that is a or b, or null: sixteen bytes a step.
-const char* first_of(const char* p, const char* end, char a, char b) noexcept {
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
-    for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
-        if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+// The first place p in [p, last] where p[0] is first[0] or first[1] and p[span] is last[0] or
+// last[1] (one byte each unless Two), or null; bytes up to last + span are read. The widest
+// vectors the processor has: AVX-512 (64 places a step), AVX2 (64 in two halves), else SSE2 (32).
+// A wide scan leaves the last places, fewer than a step, to the narrow one.
+template <bool Two>
+__attribute__((target("avx512bw"))) const char* candidate_avx512(const char* p, const char* last, std::size_t span,
+                                                                  const char* first, const char* end_byte) noexcept {
+    const __m512i f0 = _mm512_set1_epi8(first[0]), f1 = _mm512_set1_epi8(first[1]);
+    const __m512i l0 = _mm512_set1_epi8(end_byte[0]), l1 = _mm512_set1_epi8(end_byte[1]);
+    for (; last - p >= 63; p += 64) {
+        const __m512i a = _mm512_loadu_si512(p), b = _mm512_loadu_si512(p + span);
+        __mmask64 fa = _mm512_cmpeq_epi8_mask(a, f0), lb = _mm512_cmpeq_epi8_mask(b, l0);
+        if (Two) {
+            fa |= _mm512_cmpeq_epi8_mask(a, f1);
+            lb |= _mm512_cmpeq_epi8_mask(b, l1);
+        }
+        const uint64_t h = fa & lb;
+        if (h != 0) return p + __builtin_ctzll(h);
     }
-    for (; p < end; ++p) {
-        if (*p == a || *p == b) return p;
+    return p;
+}
+
+template <bool Two>
+__attribute__((target("avx2"))) const char* candidate_avx2(const char* p, const char* last, std::size_t span,
+                                                            const char* first, const char* end_byte) noexcept {
+    const __m256i f0 = _mm256_set1_epi8(first[0]), f1 = _mm256_set1_epi8(first[1]);
+    const __m256i l0 = _mm256_set1_epi8(end_byte[0]), l1 = _mm256_set1_epi8(end_byte[1]);
+    auto hits = [&](const char* q) noexcept __attribute__((target("avx2"))) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + span));
+        __m256i fa = _mm256_cmpeq_epi8(a, f0), lb = _mm256_cmpeq_epi8(b, l0);
+        if (Two) {
+            fa = _mm256_or_si256(fa, _mm256_cmpeq_epi8(a, f1));
+            lb = _mm256_or_si256(lb, _mm256_cmpeq_epi8(b, l1));
+        }
+        return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+    };
+    for (; last - p >= 63; p += 64) {
+        const uint64_t h = hits(p) | uint64_t{hits(p + 32)} << 32;
+        if (h != 0) return p + __builtin_ctzll(h);
+    }
+    return p;
+}
+
+enum class Vectors { sse2, avx2, avx512 };
+
+Vectors widest() noexcept {
+    static const Vectors v = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") ? Vectors::avx512
+               : __builtin_cpu_supports("avx2")   ? Vectors::avx2
+                                                  : Vectors::sse2;
+    }();
+    return v;
+}
+
+template <bool Two>
+const char* candidate(const char* p, const char* last, std::size_t span, const char* first,
+                      const char* end_byte) noexcept {
+    if (last - p >= 63) {
+        const Vectors v = widest();
+        if (v != Vectors::sse2) {
+            p = v == Vectors::avx512 ? candidate_avx512<Two>(p, last, span, first, end_byte)
+                                     : candidate_avx2<Two>(p, last, span, first, end_byte);
+            if (last - p >= 63) return p;  // a hit
+        }
+    }
+    const __m128i f0 = _mm_set1_epi8(first[0]), f1 = _mm_set1_epi8(first[1]);
+    const __m128i l0 = _mm_set1_epi8(end_byte[0]), l1 = _mm_set1_epi8(end_byte[1]);
+    auto hits = [&](const char* q) noexcept {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + span));
+        __m128i fa = _mm_cmpeq_epi8(a, f0), lb = _mm_cmpeq_epi8(b, l0);
+        if (Two) {
+            fa = _mm_or_si128(fa, _mm_cmpeq_epi8(a, f1));
+            lb = _mm_or_si128(lb, _mm_cmpeq_epi8(b, l1));
+        }
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(fa, lb)));
+    };
+    for (; last - p >= 31; p += 32) {
+        const unsigned h = hits(p) | hits(p + 16) << 16;
+        if (h != 0) return p + __builtin_ctz(h);
+    }
+    for (; last - p >= 15; p += 16) {
+        const unsigned h = hits(p);
+        if (h != 0) return p + __builtin_ctz(h);
+    }
+    for (; p <= last; ++p) {
+        if ((*p == first[0] || *p == first[1]) && (p[span] == end_byte[0] || p[span] == end_byte[1])) return p;
     }
     return nullptr;
 }
 
+// The bytes that fold to the same capital as c into two[]: false when more than two do.
+bool folding_to(char c, char* two) noexcept {
+    unsigned n = 0;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (!same(static_cast<char>(b), c)) continue;
+        if (n < 2) two[n] = static_cast<char>(b);
+        ++n;
+    }
+    if (n == 1) two[1] = two[0];
+    return n <= 2;
+}
+
 }  // namespace
 
-Finder::Finder(std::string_view pattern, bool ignore_case) noexcept
-    : pat_(pattern), fold_(ignore_case), fail_(ignore_case ? pattern.size() : 0) {
-    uint32_t* fail = fail_.data();
-    if (!fold_ || pat_.empty() || fail == nullptr) return;
-    fail[0] = 0;
-    uint32_t k = 0;
-    for (std::size_t i = 1; i < pat_.size(); ++i) {
-        while (k > 0 && !same(pat_[i], pat_[k])) k = fail[k - 1];
-        if (same(pat_[i], pat_[k])) ++k;
-        fail[i] = k;
+Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(pattern), fold_(ignore_case) {
+    if (pat_.empty()) return;
+    if (fold_) {
+        cheap_ = folding_to(pat_.front(), first_) && folding_to(pat_.back(), last_);
+    } else {
+        first_[0] = first_[1] = pat_.front();
+        last_[0] = last_[1] = pat_.back();
     }
+}
+
+Finder::~Finder() {
+    if (failure_ != small_) std::free(failure_);
 }
 
 std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept {
     if (from > text.size()) return npos;
-    if (pat_.empty()) return from;
-    if (pat_.size() > text.size() - from) return npos;
-    if (fold_) return find_folded(text, from);
-    const char* const base = text.data();
     const std::size_t m = pat_.size();
-    // Candidates by memchr on the pattern's first byte, each checked with memcmp: memchr speed on
-    // ordinary text, and none of memmem's set-up per call, which dominates when matches lie close
-    // together (a replacement of every 'ab'). Near misses could make that quadratic, so the
-    // checks get a budget of a few times the text's length; once it is spent, memmem takes over,
-    // which is linear.
-    if (!budgeted_) {
-        budget_ = 4 * text.size() + 256;
-        budgeted_ = true;
-    }
-    const char* at = base + from;
+    if (m == 0) return from;
+    if (m > text.size() - from) return npos;
+    const char* const base = text.data();
+    const char* const start = base + from;
     const char* const last = base + text.size() - m;  // the last place a match can start
-    while (budget_ >= m) {
-        at = static_cast<const char*>(std::memchr(at, pat_[0], static_cast<std::size_t>(last - at) + 1));
-        if (at == nullptr) return npos;
-        budget_ -= m;
-        if (std::memcmp(at + 1, pat_.data() + 1, m - 1) == 0) return static_cast<std::size_t>(at - base);
-        if (at == last) return npos;
-        ++at;
+    if (!fold_ && m == 1) {
+        const void* hit = std::memchr(start, pat_[0], text.size() - from);
+        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
     }
-    const void* hit = ::memmem(at, static_cast<std::size_t>(last - at) + m, pat_.data(), m);
-    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+    if (!cheap_) return linear(text, from);
+    // Each failed check costs m; the allowance is four bytes for every byte passed, and two
+    // failures to begin with.
+    std::size_t spent = 0;
+    for (const char* at = start;; ++at) {
+        at = fold_ ? candidate<true>(at, last, m - 1, first_, last_) : candidate<false>(at, last, m - 1, first_, last_);
+        if (at == nullptr) return npos;
+        bool match;
+        if (fold_) {
+            std::size_t j = 1;
+            while (j + 1 < m && same(at[j], pat_[j])) ++j;
+            match = j + 1 >= m;
+        } else {
+            match = m <= 2 || std::memcmp(at + 1, pat_.data() + 1, m - 2) == 0;
+        }
+        if (match) return static_cast<std::size_t>(at - base);
+        if (at == last) return npos;
+        spent += m;
+        if (spent > 4 * static_cast<std::size_t>(at - start) + 2 * m) {
+            return linear(text, static_cast<std::size_t>(at - base) + 1);
+        }
+    }
 }
 
-std::size_t Finder::find_folded(std::string_view text, std::size_t from) const noexcept {
+const uint32_t* Finder::failure() const noexcept {
+    if (failure_made_) return failure_;
+    failure_made_ = true;
     const std::size_t m = pat_.size();
-    // As the exact search: candidates where a byte folds to the pattern's first (at most two
-    // bytes do, a letter in either case), checked by folding, on a budget; then the
-    // Knuth-Morris-Pratt scan below, linear whatever the text.
-    if (!budgeted_) {
-        budget_ = 4 * text.size() + 256;
-        budgeted_ = true;
-        const unsigned char first = byte(upper_of(pat_[0]));
-        unsigned n = 0;
-        for (unsigned b = 0; b < 256; ++b) {
-            if (byte(upper_of(static_cast<char>(b))) != first) continue;
-            if (n < 2) firsts_[n] = static_cast<char>(b);
-            ++n;
-        }
-        if (n == 1) firsts_[1] = firsts_[0];
-        if (n > 2) budget_ = 0;  // no cheap candidate scan: straight to the table
+    uint32_t* fail = m <= sizeof small_ / sizeof small_[0] ? small_
+                                                           : static_cast<uint32_t*>(std::malloc(m * sizeof(uint32_t)));
+    if (fail == nullptr) return nullptr;
+    fail[0] = 0;
+    uint32_t k = 0;
+    for (std::size_t i = 1; i < m; ++i) {
+        while (k > 0 && !same(pat_[i], pat_[k])) k = fail[k - 1];
+        if (same(pat_[i], pat_[k])) ++k;
+        fail[i] = k;
     }
-    const char* const base = text.data();
-    const char* const last = base + text.size() - m;
-    while (budget_ >= m) {
-        const char* at = first_of(base + from, last + 1, firsts_[0], firsts_[1]);
-        if (at == nullptr) return npos;
-        budget_ -= m;
-        std::size_t j = 1;
-        while (j < m && same(at[j], pat_[j])) ++j;
-        if (j == m) return static_cast<std::size_t>(at - base);
-        from = static_cast<std::size_t>(at - base) + 1;
-        if (from > text.size() - m) return npos;
+    failure_ = fail;
+    return fail;
+}
+
+// The search of last resort, linear whatever the text.
+std::size_t Finder::linear(std::string_view text, std::size_t from) const noexcept {
+    const std::size_t m = pat_.size();
+    if (from > text.size() || m > text.size() - from) return npos;
+    if (!fold_) {
+        const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), m);
+        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
     }
-    const uint32_t* fail = fail_.data();
+    const uint32_t* fail = failure();
     if (fail == nullptr) {
         // No table: try each position.
         for (std::size_t i = from; i + m <= text.size(); ++i) {

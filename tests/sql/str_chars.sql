@@ -33,12 +33,12 @@ SELECT aif('10', '<', '9', 'yes', 'no') AS string_order, aif('10', 'n<', '9', 'y
 FROM rdb$database;
 
 -- Only the first character counts, but a long text is still an answer, not an error; so is an
--- operator that is none of the twelve, however long and whatever its letters.
+-- operator that is none of the twelve, up to its declared 16 characters, whatever its letters.
 SELECT strofchar(CAST(lpad('', 300, 'x') AS VARCHAR(300)), 3) AS long_strofchar,
        successor(CAST(lpad('', 300, 'b') AS VARCHAR(300)), 1) AS long_successor,
        predecessor(CAST(lpad('', 300, 'b') AS VARCHAR(300)), 1) AS long_predecessor,
        char_length(r_c(CAST(lpad('', 300, 'r') AS VARCHAR(300)))) AS long_r_c,
-       aif('a', CAST(lpad('', 20, '=') AS VARCHAR(20)), 'a', 'yes', 'no') AS long_operator,
+       aif('a', CAST(lpad('', 16, '=') AS VARCHAR(16)), 'a', 'yes', 'no') AS long_operator,
        aif('a', _UTF8 'é', 'a', 'yes', 'no') AS accented_operator
 FROM rdb$database;
 

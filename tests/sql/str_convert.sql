@@ -9,11 +9,34 @@ SELECT stripstring('a-b c', '- ') AS strip, stripstringhold('a-b c', 'ab') AS ho
        stripstring(_UTF8 'École', _UTF8 'É') AS no_e_acute
 FROM rdb$database;
 
--- Sets of any length are answered, not refused.
-SELECT convertsymbols('abc', CAST(lpad('', 1100, 'a') AS VARCHAR(1100)), CAST(lpad('', 1100, 'x') AS VARCHAR(1100))) AS long_from,
-       stripstring('a-b', CAST(lpad('', 1100, '-') AS VARCHAR(1100))) AS long_set,
-       stripstringhold('a-b', CAST(lpad('', 1100, '-') AS VARCHAR(1100))) AS long_set_hold
+-- Sets up to their declared 255 characters are answered, a replacement up to 4096 and a search
+-- string up to 1024; the server refuses a longer one before the call.
+SELECT convertsymbols('abc', CAST(lpad('', 255, 'a') AS VARCHAR(255)), CAST(lpad('', 255, 'x') AS VARCHAR(255))) AS long_from,
+       stripstring('a-b', CAST(lpad('', 255, '-') AS VARCHAR(255))) AS long_set,
+       stripstringhold('a-b', CAST(lpad('', 255, '-') AS VARCHAR(255))) AS long_set_hold,
+       char_length(vx_replace('a-b', '-', CAST(lpad('', 4096, 'x') AS VARCHAR(4096)))) AS long_replacement,
+       vx_replace('a-b', CAST(lpad('', 1024, '-') AS VARCHAR(1024)), 'x') AS long_search
 FROM rdb$database;
+SET TERM ^;
+EXECUTE BLOCK RETURNS (too_long_set VARCHAR(40)) AS
+BEGIN
+  BEGIN
+    too_long_set = stripstring('a-b', CAST(lpad('', 256, '-') AS VARCHAR(256)));
+  WHEN ANY DO too_long_set = 'refused, SQLSTATE ' || SQLSTATE;
+  END
+  SUSPEND;
+END^
+SET TERM ;^
+SET TERM ^;
+EXECUTE BLOCK RETURNS (too_long_replacement VARCHAR(40)) AS
+BEGIN
+  BEGIN
+    too_long_replacement = vx_replace('a-b', '-', CAST(lpad('', 4097, 'x') AS VARCHAR(4097)));
+  WHEN ANY DO too_long_replacement = 'refused, SQLSTATE ' || SQLSTATE;
+  END
+  SUSPEND;
+END^
+SET TERM ;^
 
 SELECT telefonnr('+49 (0)30-123456', 3) AS t, telefonnr('0049 30 123', 0) AS t0, telefonnr('12', 5) AS stars,
        telefonnr('1+2', 0) AS plus_not_first, telefonnr('123', -2) AS negative

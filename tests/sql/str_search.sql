@@ -36,8 +36,30 @@ SELECT '[' || linewrap('the quick brown fox', 0, 10) || ']' AS line1, linewrap('
        linewrap('abc', -1, 5) AS negative_start
 FROM rdb$database;
 
--- Keys and delimiter sets of any length are answered, not refused.
-SELECT char_length(stringlistitem('"' || lpad('', 1100, 'k') || '=1"', CAST(lpad('', 1100, 'k') AS VARCHAR(1100)))) AS long_key,
-       r_wordcount('a,b', CAST(lpad('', 1100, ',') AS VARCHAR(1100)), 0) AS long_delimiters,
-       wordnum('a,b', 2, CAST(lpad('', 1100, ',') AS VARCHAR(1100)), 0) AS long_delimiters_word
+-- Keys and patterns up to their declared 1024 characters and delimiter sets up to 255 are
+-- answered; the server refuses a longer one before the call.
+SELECT char_length(stringlistitem('"' || lpad('', 1024, 'k') || '=1"', CAST(lpad('', 1024, 'k') AS VARCHAR(1024)))) AS long_key,
+       strpos(CAST(lpad('', 1024, 'k') AS VARCHAR(1024)), lpad('', 1100, 'k')) AS long_pattern,
+       r_wordcount('a,b', CAST(lpad('', 255, ',') AS VARCHAR(255)), 0) AS long_delimiters,
+       wordnum('a,b', 2, CAST(lpad('', 255, ',') AS VARCHAR(255)), 0) AS long_delimiters_word
 FROM rdb$database;
+SET TERM ^;
+EXECUTE BLOCK RETURNS (too_long_pattern VARCHAR(40)) AS
+BEGIN
+  BEGIN
+    too_long_pattern = strpos(CAST(lpad('', 1025, 'k') AS VARCHAR(1025)), 'k');
+  WHEN ANY DO too_long_pattern = 'refused, SQLSTATE ' || SQLSTATE;
+  END
+  SUSPEND;
+END^
+SET TERM ;^
+SET TERM ^;
+EXECUTE BLOCK RETURNS (too_long_delimiters VARCHAR(40)) AS
+BEGIN
+  BEGIN
+    too_long_delimiters = r_wordcount('a,b', CAST(lpad('', 256, ',') AS VARCHAR(256)), 0);
+  WHEN ANY DO too_long_delimiters = 'refused, SQLSTATE ' || SQLSTATE;
+  END
+  SUSPEND;
+END^
+SET TERM ;^
