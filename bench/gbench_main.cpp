@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/entries.h"
+#include "inputs.h"
 
 namespace {
 
@@ -30,21 +31,8 @@ ISC_TIMESTAMP ts(const char* text) {
     return t;
 }
 
-// Words and line ends, as a text column would hold them; `size` bytes. The bytes of `pattern`
-// are replaced by '.' except at the very end, where the pattern itself stands: a search for it
-// reads the whole text.
-std::string sample_text(std::size_t size, std::string_view pattern = {}) {
-    static const std::string kLine = "The quick brown fox jumps over the lazy dog, 0123456789 times.\n";
-    std::string out;
-    out.reserve(size);
-    while (out.size() < size) out.append(kLine, 0, std::min(kLine.size(), size - out.size()));
-    if (pattern.empty() || pattern.size() > size) return out;
-    for (char& c : out) {
-        if (pattern.find(c) != std::string_view::npos) c = '.';
-    }
-    out.replace(size - pattern.size(), pattern.size(), pattern);
-    return out;
-}
+// English prose of `size` bytes, for the references.
+std::string sample_text(std::size_t size) { return bench::sample(bench::kEnglish, size).text; }
 
 // An input blob in memory, read in segments as the server delivers them.
 class BlobSource {
@@ -108,11 +96,11 @@ void floor_buffer(benchmark::State& st) {
     }
 }
 // Run first and last: the allocator's state, and so this cost, drifts over the run.
-BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free")->Arg(0);
+BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free")->Args({0, 0});
 
 #include "calls.inc"
 
-BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free, again at the end")->Arg(0);
+BENCHMARK(floor_buffer)->Name("floor/ib_util_malloc+free, again at the end")->Args({0, 0});
 
 // ---- references ---------------------------------------------------------------------------
 
@@ -126,7 +114,7 @@ void memcpy_10MiB(benchmark::State& st) {
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * src.size()));
 }
-BENCHMARK(memcpy_10MiB)->Name("blob10MiB/memcpy")->Arg(10 << 20);
+BENCHMARK(memcpy_10MiB)->Name("blob/memcpy")->Args({10 << 20, 0});
 
 // What every blob function pays before its own work: the segments delivered by the callback (a
 // copy out of the blob, as the server makes from its pages) into a buffer of the largest segment.
@@ -140,7 +128,7 @@ void read_10MiB(benchmark::State& st) {
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * st.range(0)));
 }
-BENCHMARK(read_10MiB)->Name("blob10MiB/segments read (the callback's copy)")->Arg(10 << 20);
+BENCHMARK(read_10MiB)->Name("blob/segments read (the callback's copy)")->Args({10 << 20, 0});
 
 // The least a text function reading the blob into working memory can do: one fresh allocation
 // of the blob's size (from mmap at this size: every page faulted in and zeroed by the kernel),
@@ -158,7 +146,7 @@ void read_into_memory_10MiB(benchmark::State& st) {
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * st.range(0)));
 }
-BENCHMARK(read_into_memory_10MiB)->Name("blob10MiB/read into fresh working memory")->Arg(10 << 20);
+BENCHMARK(read_into_memory_10MiB)->Name("blob/read into fresh working memory")->Args({10 << 20, 0});
 
 }  // namespace
 
@@ -184,7 +172,7 @@ void digest_vexal(benchmark::State& st) {
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
 }
-BENCHMARK(digest_vexal)->Name("digest/MD5Update")->Arg(64)->Arg(1024)->Arg(1 << 20);
+BENCHMARK(digest_vexal)->Name("digest/MD5Update")->Args({64, 0})->Args({1024, 0})->Args({1 << 20, 0});
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -201,7 +189,7 @@ void digest_openssl(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
 }
 #pragma GCC diagnostic pop
-BENCHMARK(digest_openssl)->Name("digest/openssl_MD5")->Arg(64)->Arg(1024)->Arg(1 << 20);
+BENCHMARK(digest_openssl)->Name("digest/openssl_MD5")->Args({64, 0})->Args({1024, 0})->Args({1 << 20, 0});
 
 }  // namespace
 

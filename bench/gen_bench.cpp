@@ -2,7 +2,8 @@
 // row exists:
 //   <out>/calls.inc    one Google Benchmark per SQL function, with the arguments of its example;
 //                      search and text functions also on texts of 16 B to 32 KiB, blob functions
-//                      also on a 10 MiB blob
+//                      also on a 10 MiB blob (the searches on 1 and 16 MiB as well), each on the
+//                      four inputs of bench/inputs.h
 //   <out>/engine.tsv   one in-engine variant per SQL function (short and long text for the text
 //                      and blob functions): the main argument (the first, or the searched text)
 //                      becomes a column of the benchmark table, the others stay as the example
@@ -167,32 +168,50 @@ bool grows(const Row& r) {
     return false;
 }
 
+// Functions that search their text for a pattern: on each input they look for its pattern.
+bool searches(const Row& r) {
+    static const char* const kNames[] = {"strpos", "substr", "strsub", "stringcount", "replace", "replacestring",
+                                         "blobsubstr", "blobreplacestring"};
+    for (const char* k : kNames) {
+        if (std::string(k) == r.entry) return true;
+    }
+    return false;
+}
+
+// The case-blind ones (their examples set the flag) look for it in capitals.
+bool folds(const Row& r) {
+    return std::string(r.entry) == "replacestring" || std::string(r.entry) == "blobreplacestring";
+}
+
 std::string gbench(const Section& s, const Row& r, int n) {
     std::vector<std::string> types = split_args(r.args), ex = example_args(r);
     const bool blob_out = r.shape == Shape::BlobResult;
     const std::size_t nargs = types.size() - (blob_out ? 1 : 0), v = varied(r);
     const std::string vt = nargs ? base_type(types[v]) : "";
     std::ostringstream o;
-    // size 0: the example's arguments; otherwise the varied argument holds a text of that size.
-    // A search runs through the whole text: the pattern (the first other text argument) occurs
-    // only at its end.
-    std::string pattern;
+    // size 0: the example's arguments; otherwise the varied argument holds `size` bytes of one of
+    // the inputs (bench/inputs.h), and a search looks for that input's pattern in place of the
+    // example's (the first other text argument).
+    std::size_t pattern = nargs;
     for (std::size_t i = 0; i < nargs && i < ex.size(); ++i) {
         bool ok = false;
-        std::string t = quoted_text(ex[i], ok);
+        quoted_text(ex[i], ok);
         if (i != v && ok && base_type(types[i]) == "CSTRING") {
-            pattern = t;
+            pattern = i;
             break;
         }
     }
+    if (!searches(r)) pattern = nargs;
     o << "static void B" << n << "(benchmark::State& st) {\n    const std::size_t size = st.range(0);\n"
-      << "    const std::string text = sample_text(size, " << c_literal(pattern) << ");\n";
+      << "    const bench::Sample sample = bench::sample(static_cast<int>(st.range(1)), size, "
+      << (folds(r) ? "true" : "false") << ");\n";
     std::string call;
     for (std::size_t i = 0; i < nargs; ++i) {
         auto [decl, pass] = c_argument(types[i], i < ex.size() ? ex[i] : "", static_cast<int>(i));
         o << "    " << decl << "\n";
-        if (i == v && vt == "CSTRING") o << "    if (size) a" << i << " = text.c_str();\n";
-        if (i == v && vt == "BLOB") o << "    if (size) a" << i << ".assign(text);\n";
+        if (i == v && vt == "CSTRING") o << "    if (size) a" << i << " = sample.text.c_str();\n";
+        if (i == v && vt == "BLOB") o << "    if (size) a" << i << ".assign(sample.text);\n";
+        if (i == pattern) o << "    if (size) a" << i << " = sample.pattern.c_str();\n";
         // A function that hands its argument back takes it as void*, whatever the SQL type.
         if (r.shape == Shape::NoFree) pass = "const_cast<void*>(static_cast<const void*>(" + pass + "))";
         call += (i ? ", " : "") + pass;
@@ -208,11 +227,14 @@ std::string gbench(const Section& s, const Row& r, int n) {
     o << "        auto r = " << r.entry << "(" << call << ");\n        benchmark::DoNotOptimize(r);\n";
     if (r.shape == Shape::FreeIt) o << "        std::free(r);\n";
     o << "    }\n    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * size));\n}\n";
-    o << "BENCHMARK(B" << n << ")->Name(\"" << s.family << "/" << sql_name(r) << "\")->Arg(0);\n";
+    o << "BENCHMARK(B" << n << ")->Name(\"" << s.family << "/" << sql_name(r) << "\")->Args({0, 0});\n";
     if (vt == "CSTRING" && grows(r))
-        o << "BENCHMARK(B" << n << ")->Name(\"growth/" << sql_name(r) << "\")->RangeMultiplier(4)->Range(16, 32767);\n";
+        o << "BENCHMARK(B" << n << ")->Name(\"growth/" << sql_name(r)
+          << "\")->ArgsProduct({{16, 64, 256, 1024, 4096, 16384, 32767}, {0, 1, 2, 3}});\n";
+    // Blob functions on 10 MiB; the searches also on 1 and 16 MiB, to show they stay linear.
     if (vt == "BLOB" && base_type(r.result) != "CSTRING")
-        o << "BENCHMARK(B" << n << ")->Name(\"blob10MiB/" << sql_name(r) << "\")->Arg(10 << 20);\n";
+        o << "BENCHMARK(B" << n << ")->Name(\"blob/" << sql_name(r) << "\")->ArgsProduct({{"
+          << (searches(r) ? "1 << 20, 10 << 20, 16 << 20" : "10 << 20") << "}, {0, 1, 2, 3}});\n";
     return o.str() + "\n";
 }
 

@@ -171,6 +171,38 @@ std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept
     }
 }
 
+namespace {
+
+// The Knuth-Morris-Pratt failure function of a pattern into fail[], and the scan over it: at
+// most two comparisons a byte of the text. Equal compares two bytes (exact or folded).
+template <class Equal>
+void make_failure(std::string_view pat, uint32_t* fail, Equal eq) noexcept {
+    fail[0] = 0;
+    uint32_t k = 0;
+    for (std::size_t i = 1; i < pat.size(); ++i) {
+        while (k > 0 && !eq(pat[i], pat[k])) k = fail[k - 1];
+        if (eq(pat[i], pat[k])) ++k;
+        fail[i] = k;
+    }
+}
+
+template <class Equal>
+std::size_t scan(std::string_view text, std::size_t from, std::string_view pat, const uint32_t* fail,
+                 Equal eq) noexcept {
+    const std::size_t m = pat.size();
+    std::size_t j = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        while (j > 0 && !eq(text[i], pat[j])) j = fail[j - 1];
+        if (eq(text[i], pat[j])) ++j;
+        if (j == m) return i + 1 - m;
+    }
+    return Finder::npos;
+}
+
+bool exact(char a, char b) noexcept { return a == b; }
+
+}  // namespace
+
 const uint32_t* Finder::failure() const noexcept {
     if (failure_made_) return failure_;
     failure_made_ = true;
@@ -178,13 +210,8 @@ const uint32_t* Finder::failure() const noexcept {
     uint32_t* fail = m <= sizeof small_ / sizeof small_[0] ? small_
                                                            : static_cast<uint32_t*>(std::malloc(m * sizeof(uint32_t)));
     if (fail == nullptr) return nullptr;
-    fail[0] = 0;
-    uint32_t k = 0;
-    for (std::size_t i = 1; i < m; ++i) {
-        while (k > 0 && !same(pat_[i], pat_[k])) k = fail[k - 1];
-        if (same(pat_[i], pat_[k])) ++k;
-        fail[i] = k;
-    }
+    if (fold_) make_failure(pat_, fail, same);
+    else make_failure(pat_, fail, exact);
     failure_ = fail;
     return fail;
 }
@@ -193,25 +220,17 @@ const uint32_t* Finder::failure() const noexcept {
 std::size_t Finder::linear(std::string_view text, std::size_t from) const noexcept {
     const std::size_t m = pat_.size();
     if (from > text.size() || m > text.size() - from) return npos;
+    const uint32_t* fail = failure();
+    if (fail != nullptr) return fold_ ? scan(text, from, pat_, fail, same) : scan(text, from, pat_, fail, exact);
+    // No table: the C library's search, or for the case-blind search each position in turn.
     if (!fold_) {
         const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), m);
         return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
     }
-    const uint32_t* fail = failure();
-    if (fail == nullptr) {
-        // No table: try each position.
-        for (std::size_t i = from; i + m <= text.size(); ++i) {
-            std::size_t j = 0;
-            while (j < m && same(text[i + j], pat_[j])) ++j;
-            if (j == m) return i;
-        }
-        return npos;
-    }
-    std::size_t j = 0;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        while (j > 0 && !same(text[i], pat_[j])) j = fail[j - 1];
-        if (same(text[i], pat_[j])) ++j;
-        if (j == m) return i + 1 - m;
+    for (std::size_t i = from; i + m <= text.size(); ++i) {
+        std::size_t j = 0;
+        while (j < m && same(text[i + j], pat_[j])) ++j;
+        if (j == m) return i;
     }
     return npos;
 }
