@@ -1,7 +1,7 @@
 // The system services of the UUID generator.
 #include "uuid/sysdep.h"
 
-#include "uuid/md5c.h"
+#include "shared/md5c.h"
 
 #include <fcntl.h>
 #include <net/if.h>

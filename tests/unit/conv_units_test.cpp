@@ -1,6 +1,6 @@
 // Constants, angles, temperatures and the unit conversions: every result bit for bit the double
 // operations of its formula, in their order.
-#include "conv_functions/factors.h"
+#include "conv/factors.h"
 #include "entry.h"
 
 #include <bit>

@@ -2,7 +2,7 @@
 // fractional part.
 #include "entry.h"
 #include "frame/entries.h"
-#include "math_functions/rounding.h"
+#include "num/rounding.h"
 #include "num_test.h"
 
 #include <cmath>

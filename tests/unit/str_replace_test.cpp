@@ -2,7 +2,7 @@
 // modes; convertsymbols, stripping by a set, digits, telefonnr, euroval and dollarval.
 #include "frame/entries.h"
 #include "str_test.h"
-#include "string_functions/intern.h"
+#include "str/intern.h"
 
 #include <cfloat>
 #include <climits>

@@ -1,7 +1,7 @@
 // Positions, counts, equality and order, findchar, key list items, words and lines.
 #include "str_test.h"
 
-#include "string_functions/text.h"
+#include "str/text.h"
 #include "frame/entries.h"
 
 #include <climits>
