@@ -53,8 +53,8 @@ inline bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape
 // One per family, each defined beside the family's code.
 Section frame_section();
 Section date_section();
-Section number_section();
-Section string_section();
+Section num_section();
+Section str_section();
 Section blob_section();
 Section uuid_section();
 Section conv_section();

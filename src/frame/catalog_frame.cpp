@@ -12,7 +12,7 @@ constexpr Row kRows[] = {
 Section frame_section() { return {"data", kRows}; }
 
 std::vector<Section> sections() {
-    return {frame_section(), date_section(), number_section(), string_section(),
+    return {frame_section(), date_section(), num_section(), str_section(),
             blob_section(),  uuid_section(), conv_section()};
 }
 

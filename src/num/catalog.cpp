@@ -132,6 +132,6 @@ constexpr Row kRows[] = {
 };
 }  // namespace
 
-Section number_section() { return {"numbers", kRows}; }
+Section num_section() { return {"numbers", kRows}; }
 
 }  // namespace vexal::catalog

@@ -18,7 +18,7 @@ void MD5Update(MD5_CTX* context, const unsigned char* input, unsigned int input_
 void MD5Final(unsigned char digest[16], MD5_CTX* context);
 }
 
-namespace vexal::uuid {
+namespace vexal::shared {
 
 // The digest of one piece of memory.
 inline void md5(const void* data, unsigned int len, unsigned char digest[16]) noexcept {
@@ -28,4 +28,4 @@ inline void md5(const void* data, unsigned int len, unsigned char digest[16]) no
     MD5Final(digest, &ctx);
 }
 
-}  // namespace vexal::uuid
+}  // namespace vexal::shared

@@ -152,6 +152,6 @@ constexpr Row kRows[] = {
 #undef VX_TEXT
 }  // namespace
 
-Section string_section() { return {"strings", kRows}; }
+Section str_section() { return {"strings", kRows}; }
 
 }  // namespace vexal::catalog

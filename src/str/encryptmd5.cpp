@@ -11,7 +11,7 @@ void md5_hex(Writer& out, std::string_view s) noexcept {
     static constexpr char kHex[] = "0123456789abcdef";
     unsigned char digest[16];
     // The server hands at most 32767 bytes, well inside MD5Update's 32-bit count.
-    uuid::md5(s.data(), static_cast<unsigned int>(s.size()), digest);
+    shared::md5(s.data(), static_cast<unsigned int>(s.size()), digest);
     char* p = out.end();
     for (unsigned char b : digest) {
         *p++ = kHex[b >> 4];
