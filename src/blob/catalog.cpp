@@ -62,7 +62,7 @@ constexpr Row kRows[] = {
      "excelblob(strblob('say \"hi\"'))", "\"say \"\"hi\"\"\""},
 
     // Exported helper routines
-    {"intern_blobaspchar", "", "", Shape::Routine,
+    {"intern_blobaspchar", "BLOBCALLBACK blob, int in_buffer", "char*", Shape::Routine,
      "the blob's text in a result buffer (flag non-zero) or in working memory", "", ""},
 };
 }  // namespace

@@ -229,7 +229,7 @@ VEXAL_FUNCTION1(excelblob, blob::quote)
 // The text of a blob for C callers: in a result buffer (at most 32767 bytes) when in_buffer is
 // non-zero, else in working memory of the blob's stated length + 1 that the caller frees. A NULL
 // blob gives "". A null pointer only when the memory cannot be had.
-VEXAL_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int in_buffer) noexcept {
+VEXAL_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int in_buffer) {
     if (in_buffer != 0) {
         char* buf = frame::allocate<char>();
         if (buf != nullptr) blob::read_text_into(b, buf, kMaxText);

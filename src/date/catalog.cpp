@@ -241,8 +241,8 @@ constexpr Row kRows[] = {
      "strtotime('1:05:09 PM')", "13:05:09.0000"},
 
     // Exported helper routines
-    {"gen_ib_date", "", "", Shape::Routine, "a result buffer holding the timestamp of calendar fields", "", ""},
-    {"decode_language", "", "", Shape::Routine, "language row 0 to 4 of a two-letter code, -1 if unknown", "", ""},
+    {"gen_ib_date", "const struct tm* fields", "ISC_TIMESTAMP*", Shape::Routine, "a result buffer holding the timestamp of calendar fields", "", ""},
+    {"decode_language", "const char* code", "int", Shape::Routine, "language row 0 to 4 of a two-letter code, -1 if unknown", "", ""},
 };
 }  // namespace
 

@@ -20,8 +20,12 @@ enum class Shape {
 
 struct Row {
     const char* entry;   // exported symbol, also the SQL name unless that is unusable (see sql_name)
-    const char* args;    // SQL argument types, comma separated ("TIMESTAMP, INTEGER"); "" for none
-    const char* result;  // SQL result type ("INTEGER", "CSTRING(16) CHARACTER SET NONE", "BLOB")
+    // SQL argument types, comma separated ("TIMESTAMP, INTEGER"); "" for none. For a helper
+    // routine, its C parameter list.
+    const char* args;
+    // SQL result type ("INTEGER", "CSTRING(16) CHARACTER SET NONE", "BLOB"). For a helper routine,
+    // its C return type; for a data symbol, its C type.
+    const char* result;
     Shape shape;
     const char* summary;         // one line for the reference
     const char* example;         // one SQL expression, run through the engine by the tests

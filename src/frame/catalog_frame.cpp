@@ -4,8 +4,8 @@ namespace vexal::catalog {
 
 namespace {
 constexpr Row kRows[] = {
-    {"msec_in_day", "", "", Shape::Data, "864000000.0, ten-thousandths of a second in a day", "", ""},
-    {"LANG_INDEX", "", "", Shape::Data, "the language codes \"ukdefrites\", two letters a row", "", ""},
+    {"msec_in_day", "", "const double", Shape::Data, "864000000.0, ten-thousandths of a second in a day", "", ""},
+    {"LANG_INDEX", "", "const char* const", Shape::Data, "the language codes \"ukdefrites\", two letters a row", "", ""},
 };
 }  // namespace
 

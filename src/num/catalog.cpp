@@ -128,7 +128,7 @@ constexpr Row kRows[] = {
     {"intrandom", II, I, F, "pseudo-random whole number in [low, high]", "intrandom(5, 5)", "5"},
 
     // Exported helper routines
-    {"intern_zahlrunden", "", "", Shape::Routine, "rounds a double to n places, halves away from zero", "", ""},
+    {"intern_zahlrunden", "double x, int places", "double", Shape::Routine, "rounds a double to n places, halves away from zero", "", ""},
 };
 }  // namespace
 

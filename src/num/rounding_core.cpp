@@ -1,5 +1,7 @@
 #include "num/rounding.h"
 
+#include "frame/entries.h"
+
 #include <cmath>
 
 namespace vexal::num {

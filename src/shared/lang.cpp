@@ -1,5 +1,7 @@
 #include "shared/lang.h"
 
+#include "frame/entries.h"
+
 namespace vexal::lang {
 
 int32_t decode(const char* code) noexcept {

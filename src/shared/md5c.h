@@ -2,6 +2,8 @@
 // are exported: other code in the library (and callers of the module) digest through them.
 #pragma once
 
+#include "frame/entries.h"
+
 #include <cstdint>
 
 extern "C" {
@@ -11,11 +13,6 @@ struct MD5_CTX {
     uint32_t count[2];          // bits digested so far, low word first
     unsigned char buffer[64];   // input not yet forming a whole block
 };
-
-void MD5Init(MD5_CTX* context);
-void MD5Update(MD5_CTX* context, const unsigned char* input, unsigned int input_len);
-// Writes the 16-byte digest and wipes the context.
-void MD5Final(unsigned char digest[16], MD5_CTX* context);
 }
 
 namespace vexal::shared {

@@ -145,9 +145,9 @@ constexpr Row kRows[] = {
      "aif('10', 'n<', '9', 'yes', 'no')", "no"},
 
     // Exported helper routines
-    {"findchar", "", "", R, "-1 if a character (by value) is in a set, else 0", "", ""},
-    {"intern_replacestring", "", "", R, "replacement into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
-    {"intern_excelstring", "", "", R, "CSV quoting into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
+    {"findchar", "char c, const char* set", "ISC_LONG", R, "-1 if a character (by value) is in a set, else 0", "", ""},
+    {"intern_replacestring", "const char* text, const char* search, const char* replacement, const ISC_LONG* all, const ISC_LONG* ignore_case, int mode", "char*", R, "replacement into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
+    {"intern_excelstring", "const char* text, int mode", "char*", R, "CSV quoting into a result buffer (mode 1) or malloc memory (mode 0)", "", ""},
 };
 #undef VX_TEXT
 }  // namespace

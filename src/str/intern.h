@@ -9,18 +9,15 @@
 // a null text).
 #pragma once
 
-#include <ibase.h>
-
-extern "C" {
-
-// Replaces search by replacement in text: the first occurrence, or every one when *all is not
-// 0, comparing through StringUpTab when *ignore_case is not 0. Occurrences never overlap and the
-// inserted text is not searched again. An empty search string gives the text unchanged. Checks
-// none of its pointers: the caller has ruled out SQL NULL.
-char* intern_replacestring(const char* text, const char* search, const char* replacement,
-                           const ISC_LONG* all, const ISC_LONG* ignore_case, int mode);
-
-// The text as one double-quoted CSV field: carriage returns dropped, double quotes doubled, at
-// most 32758 characters between the quotes. A null text gives a null pointer.
-char* intern_excelstring(const char* text, int mode);
-}
+//
+// intern_replacestring replaces search by replacement in text: the first occurrence, or every one
+// when *all is not 0, comparing through StringUpTab when *ignore_case is not 0. Occurrences never
+// overlap and the inserted text is not searched again. An empty search string gives the text
+// unchanged. It checks none of its pointers: the caller has ruled out SQL NULL.
+//
+// intern_excelstring gives the text as one double-quoted CSV field: carriage returns dropped,
+// double quotes doubled, at most 32758 characters between the quotes. A null text gives a null
+// pointer.
+//
+// Both are declared with every exported routine in frame/entries.h.
+#include "frame/entries.h"

@@ -3,6 +3,8 @@
 // pattern search that every search, count and replacement goes through.
 #pragma once
 
+#include "frame/entries.h"
+
 #include <ibase.h>
 
 #include <cstddef>
@@ -14,11 +16,9 @@ extern "C" {
 // Indexed by the byte value 0 to 255, never by a signed char.
 extern const unsigned char StringUpTab[256];
 extern const unsigned char StringLoTab[256];
-
-// -1 when c is one of the characters of the NUL-terminated set, else 0. The NUL character is
-// never a member; a null set has no members.
-ISC_LONG findchar(char c, const char* set);
 }
+// findchar (frame/entries.h): -1 when c is one of the characters of the NUL-terminated set, else
+// 0. The NUL character is never a member; a null set has no members.
 
 namespace vexal::str {
 

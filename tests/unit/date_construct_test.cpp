@@ -14,9 +14,6 @@ using I = const ISC_LONG*;
 using TS = const ISC_TIMESTAMP*;
 using Shift = ISC_TIMESTAMP* (*)(TS, I);
 
-extern "C" {
-ISC_TIMESTAMP* gen_ib_date(const std::tm*);
-}
 
 using namespace vexal_test;
 

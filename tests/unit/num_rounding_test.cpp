@@ -8,9 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-extern "C" {
-double intern_zahlrunden(double, int);
-}
 
 using namespace vexal_test;
 using namespace num_test;

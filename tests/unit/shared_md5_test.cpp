@@ -1,12 +1,12 @@
 // The MD5 digest against RFC 1321's test suite, fed whole and in pieces, and encryptmd5.
 #include "entry.h"
+#include "frame/entries.h"
 #include "shared/md5c.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-extern "C" char* encryptmd5(const char*);
 
 using namespace vexal_test;
 

@@ -7,9 +7,6 @@
 #include <climits>
 #include <random>
 
-extern "C" {
-ISC_LONG findchar(char, const char*);
-}
 
 using namespace vexal_test;
 
