@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "inputs.h"
-#include "string_functions/text.h"
+#include "str/text.h"
 
 extern "C" {
 ISC_LONG* strpos(const char*, const char*);

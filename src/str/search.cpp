@@ -1,0 +1,313 @@
+// The pattern search of the family, and the SQL functions of position, count, equality and order
+// of texts, the byte-set membership test and the items of a quoted key list. All comparisons of
+// the SQL functions here are exact, byte by byte.
+#include "frame/adapter.h"
+#include "str/text.h"
+
+#include <cstring>
+#include <immintrin.h>
+#include <optional>
+
+namespace vexal::str {
+
+namespace {
+
+bool same(char a, char b) noexcept { return upper_of(a) == upper_of(b); }
+
+// The first place p in [p, last] where p[0] is first[0] or first[1] and p[span] is last[0] or
+// last[1] (one byte each unless Two), or null; bytes up to last + span are read. The widest
+// vectors the processor has: AVX-512 (64 places a step), AVX2 (64 in two halves), else SSE2 (32).
+// A wide scan leaves the last places, fewer than a step, to the narrow one.
+template <bool Two>
+__attribute__((target("avx512bw"))) const char* candidate_avx512(const char* p, const char* last, std::size_t span,
+                                                                  const char* first, const char* end_byte) noexcept {
+    const __m512i f0 = _mm512_set1_epi8(first[0]), f1 = _mm512_set1_epi8(first[1]);
+    const __m512i l0 = _mm512_set1_epi8(end_byte[0]), l1 = _mm512_set1_epi8(end_byte[1]);
+    for (; last - p >= 63; p += 64) {
+        const __m512i a = _mm512_loadu_si512(p), b = _mm512_loadu_si512(p + span);
+        __mmask64 fa = _mm512_cmpeq_epi8_mask(a, f0), lb = _mm512_cmpeq_epi8_mask(b, l0);
+        if (Two) {
+            fa |= _mm512_cmpeq_epi8_mask(a, f1);
+            lb |= _mm512_cmpeq_epi8_mask(b, l1);
+        }
+        const uint64_t h = fa & lb;
+        if (h != 0) return p + __builtin_ctzll(h);
+    }
+    return p;
+}
+
+template <bool Two>
+__attribute__((target("avx2"))) const char* candidate_avx2(const char* p, const char* last, std::size_t span,
+                                                            const char* first, const char* end_byte) noexcept {
+    const __m256i f0 = _mm256_set1_epi8(first[0]), f1 = _mm256_set1_epi8(first[1]);
+    const __m256i l0 = _mm256_set1_epi8(end_byte[0]), l1 = _mm256_set1_epi8(end_byte[1]);
+    auto hits = [&](const char* q) noexcept __attribute__((target("avx2"))) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + span));
+        __m256i fa = _mm256_cmpeq_epi8(a, f0), lb = _mm256_cmpeq_epi8(b, l0);
+        if (Two) {
+            fa = _mm256_or_si256(fa, _mm256_cmpeq_epi8(a, f1));
+            lb = _mm256_or_si256(lb, _mm256_cmpeq_epi8(b, l1));
+        }
+        return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+    };
+    for (; last - p >= 63; p += 64) {
+        const uint64_t h = hits(p) | uint64_t{hits(p + 32)} << 32;
+        if (h != 0) return p + __builtin_ctzll(h);
+    }
+    return p;
+}
+
+enum class Vectors { sse2, avx2, avx512 };
+
+Vectors widest() noexcept {
+    static const Vectors v = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") ? Vectors::avx512
+               : __builtin_cpu_supports("avx2")   ? Vectors::avx2
+                                                  : Vectors::sse2;
+    }();
+    return v;
+}
+
+template <bool Two>
+const char* candidate(const char* p, const char* last, std::size_t span, const char* first,
+                      const char* end_byte) noexcept {
+    if (last - p >= 63) {
+        const Vectors v = widest();
+        if (v != Vectors::sse2) {
+            p = v == Vectors::avx512 ? candidate_avx512<Two>(p, last, span, first, end_byte)
+                                     : candidate_avx2<Two>(p, last, span, first, end_byte);
+            if (last - p >= 63) return p;  // a hit
+        }
+    }
+    const __m128i f0 = _mm_set1_epi8(first[0]), f1 = _mm_set1_epi8(first[1]);
+    const __m128i l0 = _mm_set1_epi8(end_byte[0]), l1 = _mm_set1_epi8(end_byte[1]);
+    auto hits = [&](const char* q) noexcept {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + span));
+        __m128i fa = _mm_cmpeq_epi8(a, f0), lb = _mm_cmpeq_epi8(b, l0);
+        if (Two) {
+            fa = _mm_or_si128(fa, _mm_cmpeq_epi8(a, f1));
+            lb = _mm_or_si128(lb, _mm_cmpeq_epi8(b, l1));
+        }
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(fa, lb)));
+    };
+    for (; last - p >= 31; p += 32) {
+        const unsigned h = hits(p) | hits(p + 16) << 16;
+        if (h != 0) return p + __builtin_ctz(h);
+    }
+    for (; last - p >= 15; p += 16) {
+        const unsigned h = hits(p);
+        if (h != 0) return p + __builtin_ctz(h);
+    }
+    for (; p <= last; ++p) {
+        if ((*p == first[0] || *p == first[1]) && (p[span] == end_byte[0] || p[span] == end_byte[1])) return p;
+    }
+    return nullptr;
+}
+
+// The bytes that fold to the same capital as c into two[]: false when more than two do.
+bool folding_to(char c, char* two) noexcept {
+    unsigned n = 0;
+    for (unsigned b = 0; b < 256; ++b) {
+        if (!same(static_cast<char>(b), c)) continue;
+        if (n < 2) two[n] = static_cast<char>(b);
+        ++n;
+    }
+    if (n == 1) two[1] = two[0];
+    return n <= 2;
+}
+
+}  // namespace
+
+Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(pattern), fold_(ignore_case) {
+    if (pat_.empty()) return;
+    if (fold_) {
+        cheap_ = folding_to(pat_.front(), first_) && folding_to(pat_.back(), last_);
+    } else {
+        first_[0] = first_[1] = pat_.front();
+        last_[0] = last_[1] = pat_.back();
+    }
+}
+
+Finder::~Finder() {
+    if (failure_ != small_) std::free(failure_);
+}
+
+std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept {
+    if (from > text.size()) return npos;
+    const std::size_t m = pat_.size();
+    if (m == 0) return from;
+    if (m > text.size() - from) return npos;
+    const char* const base = text.data();
+    const char* const start = base + from;
+    const char* const last = base + text.size() - m;  // the last place a match can start
+    if (!fold_ && m == 1) {
+        const void* hit = std::memchr(start, pat_[0], text.size() - from);
+        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+    }
+    if (!cheap_) return linear(text, from);
+    // Each failed check costs m; the allowance is four bytes for every byte passed, and two
+    // failures to begin with.
+    std::size_t spent = 0;
+    for (const char* at = start;; ++at) {
+        at = fold_ ? candidate<true>(at, last, m - 1, first_, last_) : candidate<false>(at, last, m - 1, first_, last_);
+        if (at == nullptr) return npos;
+        bool match;
+        if (fold_) {
+            std::size_t j = 1;
+            while (j + 1 < m && same(at[j], pat_[j])) ++j;
+            match = j + 1 >= m;
+        } else {
+            match = m <= 2 || std::memcmp(at + 1, pat_.data() + 1, m - 2) == 0;
+        }
+        if (match) return static_cast<std::size_t>(at - base);
+        if (at == last) return npos;
+        spent += m;
+        if (spent > 4 * static_cast<std::size_t>(at - start) + 2 * m) {
+            return linear(text, static_cast<std::size_t>(at - base) + 1);
+        }
+    }
+}
+
+namespace {
+
+// The Knuth-Morris-Pratt failure function of a pattern into fail[], and the scan over it: at
+// most two comparisons a byte of the text. Equal compares two bytes (exact or folded).
+template <class Equal>
+void make_failure(std::string_view pat, uint32_t* fail, Equal eq) noexcept {
+    fail[0] = 0;
+    uint32_t k = 0;
+    for (std::size_t i = 1; i < pat.size(); ++i) {
+        while (k > 0 && !eq(pat[i], pat[k])) k = fail[k - 1];
+        if (eq(pat[i], pat[k])) ++k;
+        fail[i] = k;
+    }
+}
+
+template <class Equal>
+std::size_t scan(std::string_view text, std::size_t from, std::string_view pat, const uint32_t* fail,
+                 Equal eq) noexcept {
+    const std::size_t m = pat.size();
+    std::size_t j = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        while (j > 0 && !eq(text[i], pat[j])) j = fail[j - 1];
+        if (eq(text[i], pat[j])) ++j;
+        if (j == m) return i + 1 - m;
+    }
+    return Finder::npos;
+}
+
+bool exact(char a, char b) noexcept { return a == b; }
+
+}  // namespace
+
+const uint32_t* Finder::failure() const noexcept {
+    if (failure_made_) return failure_;
+    failure_made_ = true;
+    const std::size_t m = pat_.size();
+    uint32_t* fail = m <= sizeof small_ / sizeof small_[0] ? small_
+                                                           : static_cast<uint32_t*>(std::malloc(m * sizeof(uint32_t)));
+    if (fail == nullptr) return nullptr;
+    if (fold_) make_failure(pat_, fail, same);
+    else make_failure(pat_, fail, exact);
+    failure_ = fail;
+    return fail;
+}
+
+// The search of last resort, linear whatever the text.
+std::size_t Finder::linear(std::string_view text, std::size_t from) const noexcept {
+    const std::size_t m = pat_.size();
+    if (from > text.size() || m > text.size() - from) return npos;
+    const uint32_t* fail = failure();
+    if (fail != nullptr) return fold_ ? scan(text, from, pat_, fail, same) : scan(text, from, pat_, fail, exact);
+    // No table: the C library's search, or for the case-blind search each position in turn.
+    if (!fold_) {
+        const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), m);
+        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    }
+    for (std::size_t i = from; i + m <= text.size(); ++i) {
+        std::size_t j = 0;
+        while (j < m && same(text[i + j], pat_[j])) ++j;
+        if (j == m) return i;
+    }
+    return npos;
+}
+
+namespace {
+
+std::size_t first(std::string_view text, std::string_view pattern) noexcept {
+    return Finder(pattern, false).find(text, 0);
+}
+
+// Positions from 0, -1 when the pattern does not occur; the empty pattern is at 0.
+int32_t substr(std::string_view text, std::string_view pattern) noexcept {
+    const std::size_t at = first(text, pattern);
+    return at == Finder::npos ? -1 : static_cast<int32_t>(at);
+}
+std::optional<int32_t> substrnull(std::string_view text, std::string_view pattern) noexcept {
+    const std::size_t at = first(text, pattern);
+    if (at == Finder::npos) return std::nullopt;
+    return static_cast<int32_t>(at);
+}
+int32_t strsub(std::string_view pattern, std::string_view text) noexcept { return substr(text, pattern); }
+std::optional<int32_t> strsubnull(std::string_view pattern, std::string_view text) noexcept {
+    return substrnull(text, pattern);
+}
+// From 1, 0 when absent.
+int32_t strpos(std::string_view pattern, std::string_view text) noexcept { return substr(text, pattern) + 1; }
+
+// Occurrences without overlap: aaaa holds aa twice. An empty text or pattern is SQL NULL.
+std::optional<int32_t> stringcount(std::string_view text, std::string_view pattern) noexcept {
+    if (text.empty() || pattern.empty()) return std::nullopt;
+    const Finder finder(pattern, false);
+    int32_t count = 0;
+    for (std::size_t at = finder.find(text, 0); at != Finder::npos; at = finder.find(text, at + pattern.size())) ++count;
+    return count;
+}
+std::optional<int32_t> r_stringcount(std::string_view pattern, std::string_view text) noexcept {
+    return stringcount(text, pattern);
+}
+
+int32_t equalstring(std::string_view a, std::string_view b) noexcept { return a == b ? 1 : 0; }
+// The sign of the order by unsigned bytes, a prefix first: -1, 0 or 1.
+int32_t r_strcmp(std::string_view a, std::string_view b) noexcept {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// The item "key=value" of a list of items in double quotes: the key must follow a double quote
+// and precede the equals sign. The result runs to the next double quote or the end of the list.
+std::optional<std::string_view> stringlistitem(std::string_view list, std::string_view key) noexcept {
+    const std::size_t n = key.size() + 2;
+    const Scratch<char, 256> needle(n);
+    if (needle.data() == nullptr) return std::nullopt;
+    needle.data()[0] = '"';
+    std::memcpy(needle.data() + 1, key.data(), key.size());
+    needle.data()[n - 1] = '=';
+    const std::size_t at = first(list, {needle.data(), n});
+    if (at == Finder::npos) return std::nullopt;
+    const std::string_view item = list.substr(at + 1);
+    return item.substr(0, item.find('"'));
+}
+
+}  // namespace
+}  // namespace vexal::str
+
+using namespace vexal;
+
+VEXAL_FUNCTION2(substr, str::substr)
+VEXAL_FUNCTION2(substrnull, str::substrnull)
+VEXAL_FUNCTION2(strsub, str::strsub)
+VEXAL_FUNCTION2(strsubnull, str::strsubnull)
+VEXAL_FUNCTION2(strpos, str::strpos)
+VEXAL_FUNCTION2(stringcount, str::stringcount)
+VEXAL_FUNCTION2(r_stringcount, str::r_stringcount)
+VEXAL_FUNCTION2(equalstring, str::equalstring)
+VEXAL_FUNCTION2(r_strcmp, str::r_strcmp)
+VEXAL_FUNCTION2(stringlistitem, str::stringlistitem)
+
+VEXAL_EXPORT ISC_LONG findchar(char c, const char* set) {
+    return c != '\0' && set != nullptr && std::strchr(set, c) != nullptr ? -1 : 0;
+}

@@ -1,0 +1,101 @@
+// Latin-1 text as the string family sees it: one byte, one character, case through two fixed
+// tables (never through the process locale), byte sets, working memory for one call, and the
+// pattern search that every search, count and replacement goes through.
+#pragma once
+
+#include "frame/entries.h"
+
+#include <ibase.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" {
+// Indexed by the byte value 0 to 255, never by a signed char.
+extern const unsigned char StringUpTab[256];
+extern const unsigned char StringLoTab[256];
+}
+// findchar (frame/entries.h): -1 when c is one of the characters of the NUL-terminated set, else
+// 0. The NUL character is never a member; a null set has no members.
+
+namespace vexal::str {
+
+inline unsigned char byte(char c) noexcept { return static_cast<unsigned char>(c); }
+inline char upper_of(char c) noexcept { return static_cast<char>(StringUpTab[byte(c)]); }
+inline char lower_of(char c) noexcept { return static_cast<char>(StringLoTab[byte(c)]); }
+
+// The set of bytes of a string, built once per call so that a membership test costs one load
+// instead of a walk over the set (the same answers as findchar).
+class ByteSet {
+public:
+    explicit ByteSet(std::string_view chars) noexcept {
+        for (char c : chars) bits_[byte(c) >> 6] |= uint64_t{1} << (byte(c) & 63);
+        bits_[0] &= ~uint64_t{1};  // NUL is never a member
+    }
+    bool has(char c) const noexcept { return (bits_[byte(c) >> 6] >> (byte(c) & 63)) & 1; }
+
+private:
+    uint64_t bits_[4] = {};
+};
+
+// Working memory for one call: on the stack up to N elements, from malloc beyond, released when
+// the scope ends. A failed allocation leaves data() null; callers take another road then.
+template <class T, std::size_t N>
+class Scratch {
+public:
+    explicit Scratch(std::size_t count) noexcept
+        : data_(count <= N ? small_ : static_cast<T*>(std::malloc(count * sizeof(T)))) {}
+    ~Scratch() {
+        if (data_ != small_) std::free(data_);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    T* data() const noexcept { return data_; }
+
+private:
+    T small_[N];
+    T* data_;
+};
+
+// Leftmost occurrence of a pattern in a text, exact or through StringUpTab, in linear time.
+// Candidates are the places where the pattern's first and last bytes both stand (sixteen places a
+// step, as the C library's strstr looks for its first two), each checked whole. Near misses could
+// make that quadratic, so failed checks are charged against an allowance that grows with the text
+// the scan has passed; once a search spends it, the rest of that search goes to a linear scan: the
+// C library's memmem (Two-Way for long patterns) for the exact search, Knuth-Morris-Pratt over
+// folded bytes for the case-blind one. The allowance is per search, so a text searched window by
+// window, or match after match, is linear as a whole.
+class Finder {
+public:
+    static constexpr std::size_t npos = std::string_view::npos;
+
+    // The pattern must outlive the finder. The case-blind scan of last resort needs a table of
+    // one entry per pattern byte, made when first needed: inside the finder for short patterns,
+    // otherwise in working memory; should that allocation fail, it tries each position instead
+    // (slower, same answers).
+    Finder(std::string_view pattern, bool ignore_case) noexcept;
+    ~Finder();
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
+
+    // Position of the first occurrence at or after `from`, or npos. The empty pattern occurs at
+    // `from` (when from is within or at the end of the text).
+    std::size_t find(std::string_view text, std::size_t from) const noexcept;
+
+private:
+    std::size_t linear(std::string_view text, std::size_t from) const noexcept;
+    const uint32_t* failure() const noexcept;
+
+    std::string_view pat_;
+    bool fold_;
+    bool cheap_ = true;  // every byte of the pattern's first and last has at most one other that folds to it
+    char first_[2] = {}, last_[2] = {};  // the bytes that match the pattern's first and last
+    mutable bool failure_made_ = false;
+    mutable uint32_t* failure_ = nullptr;  // KMP failure function, case-blind search only
+    mutable uint32_t small_[64];
+};
+
+}  // namespace vexal::str
