@@ -37,6 +37,12 @@ DECLARE EXTERNAL FUNCTION bench_floor INTEGER RETURNS INTEGER FREE_IT
   ENTRY_POINT 'bench_floor' MODULE_NAME 'bench_floor';
 DECLARE EXTERNAL FUNCTION bench_floor_s64 CSTRING(64) CHARACTER SET ISO8859_1 RETURNS INTEGER FREE_IT
   ENTRY_POINT 'bench_floor_text' MODULE_NAME 'bench_floor';
+DECLARE EXTERNAL FUNCTION bench_floor_s255 CSTRING(255) CHARACTER SET ISO8859_1 RETURNS INTEGER FREE_IT
+  ENTRY_POINT 'bench_floor_text' MODULE_NAME 'bench_floor';
+DECLARE EXTERNAL FUNCTION bench_floor_s1k CSTRING(1024) CHARACTER SET ISO8859_1 RETURNS INTEGER FREE_IT
+  ENTRY_POINT 'bench_floor_text' MODULE_NAME 'bench_floor';
+DECLARE EXTERNAL FUNCTION bench_floor_s4k CSTRING(4096) CHARACTER SET ISO8859_1 RETURNS INTEGER FREE_IT
+  ENTRY_POINT 'bench_floor_text' MODULE_NAME 'bench_floor';
 DECLARE EXTERNAL FUNCTION bench_floor_s32k CSTRING(32767) CHARACTER SET ISO8859_1 RETURNS INTEGER FREE_IT
   ENTRY_POINT 'bench_floor_text' MODULE_NAME 'bench_floor';
 DECLARE EXTERNAL FUNCTION bench_copy_s64 CSTRING(64) CHARACTER SET ISO8859_1
@@ -111,6 +117,9 @@ FLOORS = [
     ("noop UDF, INTEGER by value", "bench_noop(i)"),
     ("floor: INTEGER in a 32768-byte buffer", "bench_floor(i)"),
     ("floor, CSTRING(64) argument", "bench_floor_s64(s)"),
+    ("floor, CSTRING(255) argument", "bench_floor_s255(s)"),
+    ("floor, CSTRING(1024) argument", "bench_floor_s1k(s)"),
+    ("floor, CSTRING(4096) argument", "bench_floor_s4k(s)"),
     ("floor, CSTRING(32767) argument", "bench_floor_s32k(s)"),
     ("floor, CSTRING(32767) argument, 500-byte text", "bench_floor_s32k(sl)"),
     ("copy, CSTRING(64) in and out", "bench_copy_s64(s)"),
@@ -154,6 +163,15 @@ COMPARISONS = [
 ]
 
 
+# glibc's memset on "rep stosb" from 2 KiB on (its default), which some x86 processors run slower
+# than its vector loop for the few KiB the engine clears per CSTRING argument: the "tuned"
+# configuration keeps the vector loop up to 1 MiB (docs/performance.md, Tuning).
+TUNABLES = "glibc.cpu.x86_rep_stosb_threshold=1048576"
+
+# name: (BugcheckAbort, environment of the engine's process)
+CONFIGS = {"bugcheck_abort": (1, {}), "default": (0, {}), "tuned": (1, {"GLIBC_TUNABLES": TUNABLES})}
+
+
 def sandbox(*args, env=None, stdin=None):
     return subprocess.run([SANDBOX, *args], input=stdin, capture_output=True, text=True, env=env,
                           errors="replace")
@@ -172,15 +190,47 @@ def make_root(root, build, bench_dir, bugcheck_abort):
     open(conf, "w").write(text)
 
 
-def isql(root, db, script):
-    return sandbox("isql", root, db, "-m", stdin=script).stdout
+def isql(root, db, script, env=None):
+    return sandbox("isql", root, db, "-m", stdin=script, env=env).stdout
+
+
+def config_env(name):
+    return dict(os.environ, **CONFIGS[name][1])
+
+
+SYSCALL_ROWS = 5000
+
+
+def syscalls(root, db, env):
+    """System calls a UDF call makes, counted by strace over the least UDF with a result buffer
+    on SYSCALL_ROWS rows, less the same query without the function: calls per row by name."""
+    if not shutil.which("strace"):
+        return None
+    counts = {}
+    for what, expr in (("bare", "k"), ("udf", "bench_floor(i)")):
+        log = os.path.join(os.path.dirname(db), "strace-%s.txt" % what)
+        script = "SET LIST ON;\nSELECT COUNT(%s) AS N FROM t WHERE k <= %d;\n" % (expr, SYSCALL_ROWS)
+        subprocess.run(["strace", "-f", "-c", "-o", log, SANDBOX, "isql", root, db, "-m"], input=script,
+                       capture_output=True, text=True, env=env)
+        counts[what] = {}
+        for line in open(log):
+            f = line.split()
+            # % time, seconds, usecs/call, calls, [errors,] syscall
+            if len(f) >= 5 and f[0][0].isdigit() and f[-1] != "total":
+                counts[what][f[-1]] = int(f[3])
+    per_row = {}
+    for name, n in counts["udf"].items():
+        d = (n - counts["bare"].get(name, 0)) / SYSCALL_ROWS
+        if d >= 0.5:
+            per_row[name] = round(d, 2)
+    return per_row
 
 
 def make_db(root, db, rows, bench_dir):
     r = sandbox("db", root, db, "UTF8")
     if r.returncode:
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
-    ours = "".join(open(os.path.join(bench_dir, f)).read() for f in ("floors.sql", "compact.sql"))
+    ours = "".join(open(os.path.join(bench_dir, f)).read() for f in ("floors.sql", "compact.sql", "v110.sql"))
     out = isql(root, db, DECLARATIONS + ours + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
@@ -201,11 +251,13 @@ def udr_covered():
 
 # The label of a function's declaration floor: the function's label and this.
 SAME = " (its declaration's floor)"
+# The label of a function as version 1.1.0 declared it.
+V110 = " (as 1.1.0 declared it)"
 
 
 def function_of(label):
     """The function a family or declaration-floor variant measures."""
-    return label.split(" [")[0].replace(SAME, "")
+    return label.split(" [")[0].replace(SAME, "").replace(V110, "")
 
 
 def variants(tsv):
@@ -223,6 +275,10 @@ def variants(tsv):
             out.append((row["label"], "family:" + row["family"], row["expression"], row["input"]))
             if row["floor"]:
                 out.append((row["label"] + SAME, "same:" + row["family"], row["floor"], row["input"]))
+            if row["v110"]:
+                name = row["label"].split(" [")[0]
+                out.append((row["label"] + V110, "v110:" + row["family"],
+                            row["v110"] + row["expression"][len(name):], row["input"]))
     out += [(label, "floor", expr, "plain") for label, expr in FLOORS]
     for job, entry, args, builtin, twin in COMPARISONS:
         if entry not in names:
@@ -247,8 +303,8 @@ def variants(tsv):
 
 
 def representative(vs, n):
-    """At most n functions of each family, evenly spread; a function's [short] and [long]
-    variants count as one and stay together."""
+    """At most n functions of each family, evenly spread, and every function with a declaration of
+    1.1.0 beside it; a function's [short] and [long] variants count as one and stay together."""
     families = {}
     for v in vs:
         if v[1].startswith("family:"):
@@ -256,7 +312,8 @@ def representative(vs, n):
             name = function_of(v[0])
             if name not in families[v[1]]:
                 families[v[1]].append(name)
-    keep = set()
+    # and every function declared shorter than 1.1.0 declared it, beside that declaration
+    keep = {function_of(v[0]) for v in vs if v[1].startswith("v110:")}
     for names in families.values():
         step = max(1, len(names) / n)
         keep.update(names[int(i * step)] for i in range(min(n, len(names))))
@@ -270,10 +327,10 @@ def query(v, where=""):
     return "SELECT '%s' AS V, COUNT(%s) AS N FROM t%s;\n" % (lit, expr or BARE[inp], where)
 
 
-def run_script(root, db, vs, where=""):
+def run_script(root, db, vs, where="", env=None):
     """Elapsed seconds by label of one session running every variant once; errors by label."""
     script = "SET LIST ON;\nSET STATS ON;\n" + "".join(query(v, where) for v in vs)
-    out = isql(root, db, script)
+    out = isql(root, db, script, env)
     times, current = {}, None
     for line in out.splitlines():
         m = re.match(r"^V\s+(.*?)\s*$", line)
@@ -302,10 +359,11 @@ def main():
     ap.add_argument("--work", help="folder of the private roots and the database (default: BUILD/bench/engine); "
                     "two runs at once need two")
     ap.add_argument("--configs", default="bugcheck_abort,default",
-                    help="bugcheck_abort (BugcheckAbort = 1: every variant), default (at about 9 us "
-                         "a UDF call: the floors, the built-ins, the bundled twins with our function "
+                    help="bugcheck_abort (BugcheckAbort = 1: every variant), default (the default "
+                         "firebird.conf: the floors, the built-ins, the bundled twins with our function "
                          "for the same job, and the first function of each family, each of ours "
-                         "with the floor of its declaration)")
+                         "with the floor of its declaration), tuned (as bugcheck_abort, the engine "
+                         "run with GLIBC_TUNABLES=" + TUNABLES + ")")
     a = ap.parse_args()
     build = os.path.abspath(a.build)
     bench_dir = os.path.join(build, "bench")
@@ -318,7 +376,7 @@ def main():
         all_vs = [v for v in all_vs if v[1] in ("bare", "floor", "same:cmp") or v[1].startswith("cmp:")]
 
     db = os.path.join(work, "bench.fdb")
-    roots = {"bugcheck_abort": (os.path.join(work, "root-abort"), 1), "default": (os.path.join(work, "root-default"), 0)}
+    roots = {name: (os.path.join(work, "root-" + name), flag) for name, (flag, _) in CONFIGS.items()}
     for name, (root, flag) in roots.items():
         make_root(root, build, bench_dir, flag)
     setup_root = roots["bugcheck_abort"][0]
@@ -334,11 +392,14 @@ def main():
     for f in failed:
         print("left out (fails in the engine):", f, flush=True)
 
-    result = {"rows": a.rows, "rounds": a.rounds, "failed": failed, "variants": {}, "configs": {}}
+    result = {"rows": a.rows, "rounds": a.rounds, "failed": failed, "variants": {}, "configs": {}, "syscalls": {}}
     for v in all_vs:
         result["variants"][v[0]] = {"group": v[1], "expression": v[2] or BARE[v[3]], "input": v[3]}
     for name in a.configs.split(","):
         root = roots[name][0]
+        env = config_env(name)
+        result["syscalls"][name] = syscalls(root, db, env)
+        print("%s: system calls per UDF call: %s" % (name, result["syscalls"][name]), flush=True)
         if name == "default":
             groups = {v[1] for v in all_vs}
             seen, vs = set(), []
@@ -358,7 +419,7 @@ def main():
         for r in range(a.rounds):
             random.shuffle(vs)
             t0 = time.time()
-            got, out = run_script(root, db, vs)
+            got, out = run_script(root, db, vs, env=env)
             for k, t in got.items():
                 times[k].append(t)
             print("%s: round %d of %d, %d variants, %.0f s" % (name, r + 1, a.rounds, len(got), time.time() - t0),
