@@ -118,7 +118,9 @@ TEST(StrReplace, ModeZeroHoldsTheWholeResultOfAnyLength) {
 TEST(StrReplace, AgreesWithThePlainRuleOnRandomTexts) {
     std::mt19937 gen(7);
     // Few distinct letters, both cases, so that matches, near-matches and overlaps are common;
-    // patterns past 256 bytes take the case-blind search's table from working memory.
+    // patterns past 256 bytes take the case-blind search's table from working memory. Texts of
+    // some KiB take the vector scan, which copies as it searches; those near the buffer's length
+    // with a growing replacement cross from that to the plain loop and are cut at the buffer.
     const std::string alphabet = latin1("aAbBéÉ");
     auto random_text = [&](std::size_t n) {
         std::string s;
@@ -127,13 +129,14 @@ TEST(StrReplace, AgreesWithThePlainRuleOnRandomTexts) {
     };
     for (int round = 0; round < 400; ++round) {
         const std::string s = round % 50 == 0 ? std::string(300, 'a') + random_text(3) : random_text(1 + gen() % 4);
-        const std::string t = round % 50 == 0 ? std::string(700, 'A') + s : random_text(gen() % 40);
+        const std::size_t n = round % 4 == 1 ? gen() % 3000 : round % 25 == 3 ? 32000 + gen() % 767 : gen() % 40;
+        const std::string t = round % 50 == 0 ? std::string(700, 'A') + s : random_text(n);
         const std::string r = random_text(gen() % 3);
         for (int all = 0; all < 2; ++all) {
             for (int ic = 0; ic < 2; ++ic) {
                 SCOPED_TRACE(t + " / " + s + " / " + r);
                 const std::string want = reference(t, s, r, all, ic);
-                EXPECT_EQ(rs(t, s, r, all, ic), want);
+                EXPECT_EQ(rs(t, s, r, all, ic), want.substr(0, 32767));
                 EXPECT_EQ(rs_mode0(t, s, r, all, ic), want);
             }
         }
