@@ -241,11 +241,16 @@ def engine_part(e, every, facts):
     s, lo, hi, med = spread([100 * g for g, _ in cheaper], fmt="{:.0f} %", what="v110 gains")
     facts["v110_gain"] = s
     facts["v110_count"] = str(len(cheaper))
+    # Held to on the 20-character column, as the other targets of a row's cost are: on the
+    # 500-character one the function's own work grows and the lengths' share shrinks.
     short = [(g, l) for g, l in cheaper if "[long]" not in l]
     facts["v110_gain_short"] = spread([100 * g for g, _ in short], fmt="{:.0f} %", what="v110 gains, short")[0]
-    under = sorted((g, l) for g, l in cheaper if g < LIMITS["lim_v110"] / 100)
+    facts["v110_short_count"] = str(len(short))
+    facts["v110_gain_long"] = spread([100 * g for g, l in cheaper if "[long]" in l], fmt="{:.0f} %",
+                                     what="v110 gains, long")[0]
+    under = sorted((g, l) for g, l in short if g < LIMITS["lim_v110"] / 100)
     facts["v110_under_20"] = ", ".join("`{}` {:.0f} %".format(l, 100 * g) for g, l in under) or "none"
-    facts["v110_met"] = "met" if not under else "not met by %d of %d" % (len(under), len(cheaper))
+    facts["v110_met"] = "met" if not under else "not met by %d of %d" % (len(under), len(short))
 
     # The tuned engine against the same configuration without the tunable.
     changes = []
@@ -359,7 +364,7 @@ def search_part(g, facts):
         _, fn, size, inp = n.split("/")
         t[(fn, int(size), int(inp))] = x["cpu_time"]
     big = 32767
-    pairs = [("strpos", "glibc strstr"), ("strpos", "glibc memmem"), ("stringcount", "glibc strstr"),
+    pairs = [("strpos", "glibc strstr"), ("strpos", "glibc memmem"),
              ("vx_replace", "replacing by glibc strstr"), ("vx_replace", "replacing by a loop"),
              ("replacestring, ignore case", "replacing by glibc strcasestr"),
              ("replacestring, ignore case", "replacing by a loop, ignore case")]
@@ -403,10 +408,13 @@ def search_part(g, facts):
     adversarial = [(t[(fn, big, i)] / big) / (t[(fn, 4096, i)] / 4096) for (fn, s, i) in t
                    if s == big and i >= 2 and (fn, 4096, i) in t and not fn.startswith(("glibc", "replacing"))]
     facts["search_linear_adversarial"] = spread(adversarial, what="linearity, adversarial")[0]
-    # Held to the faster of glibc's references: strstr (memmem is slower here); for the
-    # case-blind search glibc's own case-blind one.
-    checks = [("strpos", r("strpos", "glibc strstr")), ("vx_replace", r("vx_replace", "replacing by glibc strstr")),
-              ("case-blind", r("replacestring, ignore case", "replacing by glibc strcasestr"))]
+    # Against each of glibc's references: strstr, memmem, and for the case-blind search glibc's
+    # own case-blind one.
+    checks = [("`strpos` against `strstr`", r("strpos", "glibc strstr")),
+              ("against `memmem`", r("strpos", "glibc memmem")),
+              ("`vx_replace` against a `strstr` loop", r("vx_replace", "replacing by glibc strstr")),
+              ("the case-blind search against a `strcasestr` loop", r("replacestring, ignore case",
+                                                                      "replacing by glibc strcasestr"))]
     facts["search_met"] = "; ".join("%s %s" % (k, "met" if v <= LIMITS["lim_search"] else "not met") for k, v in checks)
     m0 = "intern_replacestring, mode 0, ignore case"
     facts["mode0_1mib"] = " / ".join("{:.2f}".format(need(t.get((m0, 1 << 20, i)), "mode 0 1 MiB") / (1 << 20))
