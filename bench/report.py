@@ -222,6 +222,18 @@ def engine_part(e, every, facts):
     over = sorted(((x, l) for x, l in text_short if x > LIMITS["lim_own"]), reverse=True)
     facts["text_own_floor_over"] = ", ".join("`{}` {:.2f}".format(l, x) for x, l in over) or "none"
     facts["text_own_floor_met"] = "met" if not over else "not met by %d of %d" % (len(over), len(text_short))
+    # The same over every string function, from the run of every function (fewer rows and rounds).
+    if every:
+        c = every["configs"]["bugcheck_abort"]["ns_per_row"]
+        ev = [(c[l] / c[l + SAME], l) for l, v in every["variants"].items()
+              if v["group"] == "family:strings" and re.search(r"\bs\b", v["expression"]) and c.get(l) is not None
+              and c.get(l + SAME)]
+        facts["text_own_floor_every"] = spread([x for x, _ in ev], what="every text function")[0]
+        facts["text_own_floor_every_count"] = str(len(ev))
+        facts["text_own_floor_every_over"] = ", ".join(
+            "`{}` {:.2f}".format(l, x) for x, l in sorted(ev, reverse=True) if x > LIMITS["lim_own"]) or "none"
+        facts["every_rows"] = "{:,}".format(every["rows"])
+        facts["every_rounds"] = str(every["configs"]["bugcheck_abort"].get("rounds_done", every["rounds"]))
 
     # Declared as 1.1.0 declared them.
     rows, cheaper = [], []
