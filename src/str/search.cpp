@@ -4,6 +4,7 @@
 #include "frame/adapter.h"
 #include "str/text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <immintrin.h>
 #include <optional>
@@ -131,10 +132,6 @@ Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(patte
     }
 }
 
-Finder::~Finder() {
-    if (failure_ != small_) std::free(failure_);
-}
-
 std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept {
     if (from > text.size()) return npos;
     const std::size_t m = pat_.size();
@@ -173,66 +170,110 @@ std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept
 
 namespace {
 
-// The Knuth-Morris-Pratt failure function of a pattern into fail[], and the scan over it: at
-// most two comparisons a byte of the text. Equal compares two bytes (exact or folded).
-template <class Equal>
-void make_failure(std::string_view pat, uint32_t* fail, Equal eq) noexcept {
-    fail[0] = 0;
-    uint32_t k = 0;
-    for (std::size_t i = 1; i < pat.size(); ++i) {
-        while (k > 0 && !eq(pat[i], pat[k])) k = fail[k - 1];
-        if (eq(pat[i], pat[k])) ++k;
-        fail[i] = k;
+// Crochemore and Perrin's Two-Way search: linear whatever the text, in constant space. The
+// pattern splits at a critical position into a left and a right part; at each place the right
+// part is compared from its start, then the left part from its end, and a mismatch shifts the
+// place by as much as the split allows. Canon gives the byte compared (exact or folded).
+template <class Canon>
+std::size_t critical_position(std::string_view x, std::size_t& period, Canon canon) noexcept {
+    const std::size_t m = x.size();
+    if (m < 3) {
+        period = 1;
+        return m - 1;
     }
+    // The start (less one) and period of the pattern's greatest suffix in one order of the bytes
+    // or the other. Unsigned arithmetic throughout: the start begins at -1.
+    auto greatest_suffix = [&](bool reverse, std::size_t& p) noexcept {
+        std::size_t ms = SIZE_MAX, j = 0, k = 1;
+        p = 1;
+        while (j + k < m) {
+            const unsigned char a = canon(x[j + k]), b = canon(x[ms + k]);
+            if (reverse ? b < a : a < b) {
+                j += k;
+                k = 1;
+                p = j - ms;
+            } else if (a == b) {
+                if (k != p) {
+                    ++k;
+                } else {
+                    j += p;
+                    k = 1;
+                }
+            } else {
+                ms = j++;
+                k = p = 1;
+            }
+        }
+        return ms;
+    };
+    std::size_t forward_period, reverse_period;
+    const std::size_t forward = greatest_suffix(false, forward_period);
+    const std::size_t reverse = greatest_suffix(true, reverse_period);
+    if (reverse + 1 < forward + 1) {
+        period = forward_period;
+        return forward + 1;
+    }
+    period = reverse_period;
+    return reverse + 1;
 }
 
-template <class Equal>
-std::size_t scan(std::string_view text, std::size_t from, std::string_view pat, const uint32_t* fail,
-                 Equal eq) noexcept {
-    const std::size_t m = pat.size();
-    std::size_t j = 0;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        while (j > 0 && !eq(text[i], pat[j])) j = fail[j - 1];
-        if (eq(text[i], pat[j])) ++j;
-        if (j == m) return i + 1 - m;
+template <class Canon>
+std::size_t two_way(std::string_view y, std::size_t from, std::string_view x, Canon canon) noexcept {
+    const std::size_t m = x.size(), n = y.size();
+    std::size_t period;
+    const std::size_t split = critical_position(x, period, canon);
+    auto same_at = [&](std::size_t i, std::size_t at) noexcept { return canon(x[i]) == canon(y[at]); };
+    bool periodic = true;  // the left part repeats with the period: then what matched is remembered
+    for (std::size_t i = 0; i < split && periodic; ++i) periodic = canon(x[i]) == canon(x[i + period]);
+    std::size_t j = from;
+    if (periodic) {
+        std::size_t memory = 0;
+        while (j + m <= n) {
+            std::size_t i = split > memory ? split : memory;
+            while (i < m && same_at(i, i + j)) ++i;
+            if (i < m) {
+                j += i - split + 1;
+                memory = 0;
+                continue;
+            }
+            i = split - 1;
+            while (memory < i + 1 && same_at(i, i + j)) --i;
+            if (i + 1 < memory + 1) return j;
+            j += period;
+            memory = m - period;
+        }
+    } else {
+        period = (split > m - split ? split : m - split) + 1;
+        while (j + m <= n) {
+            std::size_t i = split;
+            while (i < m && same_at(i, i + j)) ++i;
+            if (i < m) {
+                j += i - split + 1;
+                continue;
+            }
+            i = split - 1;
+            while (i != SIZE_MAX && same_at(i, i + j)) --i;
+            if (i == SIZE_MAX) return j;
+            j += period;
+        }
     }
     return Finder::npos;
 }
 
-bool exact(char a, char b) noexcept { return a == b; }
+// Types, not functions, so that the comparisons inline.
+struct Exact {
+    unsigned char operator()(char c) const noexcept { return byte(c); }
+};
+struct Folded {
+    unsigned char operator()(char c) const noexcept { return byte(upper_of(c)); }
+};
 
 }  // namespace
 
-const uint32_t* Finder::failure() const noexcept {
-    if (failure_made_) return failure_;
-    failure_made_ = true;
-    const std::size_t m = pat_.size();
-    uint32_t* fail = m <= sizeof small_ / sizeof small_[0] ? small_
-                                                           : static_cast<uint32_t*>(std::malloc(m * sizeof(uint32_t)));
-    if (fail == nullptr) return nullptr;
-    if (fold_) make_failure(pat_, fail, same);
-    else make_failure(pat_, fail, exact);
-    failure_ = fail;
-    return fail;
-}
-
 // The search of last resort, linear whatever the text.
 std::size_t Finder::linear(std::string_view text, std::size_t from) const noexcept {
-    const std::size_t m = pat_.size();
-    if (from > text.size() || m > text.size() - from) return npos;
-    const uint32_t* fail = failure();
-    if (fail != nullptr) return fold_ ? scan(text, from, pat_, fail, same) : scan(text, from, pat_, fail, exact);
-    // No table: the C library's search, or for the case-blind search each position in turn.
-    if (!fold_) {
-        const void* hit = ::memmem(text.data() + from, text.size() - from, pat_.data(), m);
-        return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-    }
-    for (std::size_t i = from; i + m <= text.size(); ++i) {
-        std::size_t j = 0;
-        while (j < m && same(text[i + j], pat_[j])) ++j;
-        if (j == m) return i;
-    }
-    return npos;
+    if (from > text.size() || pat_.size() > text.size() - from) return npos;
+    return fold_ ? two_way(text, from, pat_, Folded{}) : two_way(text, from, pat_, Exact{});
 }
 
 namespace {

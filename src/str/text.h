@@ -61,23 +61,18 @@ private:
 };
 
 // Leftmost occurrence of a pattern in a text, exact or through StringUpTab, in linear time.
-// Candidates are the places where the pattern's first and last bytes both stand (sixteen places a
-// step, as the C library's strstr looks for its first two), each checked whole. Near misses could
-// make that quadratic, so failed checks are charged against an allowance that grows with the text
-// the scan has passed; once a search spends it, the rest of that search goes to a linear scan: the
-// C library's memmem (Two-Way for long patterns) for the exact search, Knuth-Morris-Pratt over
-// folded bytes for the case-blind one. The allowance is per search, so a text searched window by
-// window, or match after match, is linear as a whole.
+// Candidates are the places where the pattern's first and last bytes both stand (64 places a
+// step where the processor has the vectors, as the C library's strstr looks for its first two),
+// each checked whole. Near misses could make that quadratic, so failed checks are charged against
+// an allowance that grows with the text the scan has passed; once a search spends it, the rest of
+// that search goes to the Two-Way algorithm, linear whatever the text. The allowance is per
+// search, so a text searched window by window, or match after match, is linear as a whole.
 class Finder {
 public:
     static constexpr std::size_t npos = std::string_view::npos;
 
-    // The pattern must outlive the finder. The case-blind scan of last resort needs a table of
-    // one entry per pattern byte, made when first needed: inside the finder for short patterns,
-    // otherwise in working memory; should that allocation fail, it tries each position instead
-    // (slower, same answers).
+    // The pattern must outlive the finder.
     Finder(std::string_view pattern, bool ignore_case) noexcept;
-    ~Finder();
     Finder(const Finder&) = delete;
     Finder& operator=(const Finder&) = delete;
 
@@ -87,15 +82,11 @@ public:
 
 private:
     std::size_t linear(std::string_view text, std::size_t from) const noexcept;
-    const uint32_t* failure() const noexcept;
 
     std::string_view pat_;
     bool fold_;
     bool cheap_ = true;  // every byte of the pattern's first and last has at most one other that folds to it
     char first_[2] = {}, last_[2] = {};  // the bytes that match the pattern's first and last
-    mutable bool failure_made_ = false;
-    mutable uint32_t* failure_ = nullptr;  // KMP failure function, case-blind search only
-    mutable uint32_t small_[64];
 };
 
 }  // namespace vexal::str
