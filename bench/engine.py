@@ -231,9 +231,16 @@ def make_db(root, db, rows, bench_dir):
     if r.returncode:
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
     ours = "".join(open(os.path.join(bench_dir, f)).read() for f in ("floors.sql", "compact.sql", "v110.sql"))
+    ours += compact_none(open(os.path.join(bench_dir, "compact.sql")).read())
     out = isql(root, db, DECLARATIONS + ours + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
+
+
+def compact_none(compact):
+    """The compact declarations again in CHARACTER SET NONE, as the bundled twins are declared,
+    under the prefix cn_: the same bytes passed without the server's conversion to Latin-1."""
+    return re.sub(r"CHARACTER SET \w+", "CHARACTER SET NONE", compact).replace("FUNCTION cx_", "FUNCTION cn_")
 
 
 UDR_SCRIPT = os.path.join(ROOT, "sql", "create_udr.sql")
@@ -292,6 +299,8 @@ def variants(tsv):
         if entry in compact and "sl" not in re.findall(r"\w+", args):
             out.append((job + ": " + compact[entry] + "(" + args + ")", "cmp:" + job + ":compact",
                         compact[entry] + "(" + args + ")", "plain"))
+            cn = "cn_" + compact[entry][3:]
+            out.append((job + ": " + cn + "(" + args + ")", "cmp:" + job + ":compact_none", cn + "(" + args + ")", "plain"))
         if entry in udr:
             out.append((job + ": udr_" + names[entry] + "(" + args + ")", "cmp:" + job + ":udr",
                         "udr_" + names[entry] + "(" + args + ")", "plain"))

@@ -87,7 +87,7 @@ def merged(paths):
     return engine
 
 
-def engine_part(e, every, facts):
+def engine_part(e, every, facts, compared=None):
     cfg = {name: e["configs"].get(name, {}).get("ns_per_row", {}) for name, _ in CONFIGS + [TUNED]}
     b, d, t = cfg["bugcheck_abort"], cfg["default"], cfg["tuned"]
     floor = {name: cfg[name].get(FLOOR) for name in cfg}
@@ -123,23 +123,29 @@ def engine_part(e, every, facts):
     facts["syscalls_default_names"] = ", ".join("{:.0f} `{}`".format(n, k) for k, n in sorted(calls.items(), key=lambda x: -x[1]))
     facts["syscalls_abort"] = "{:.0f}".format(sum((sc.get("bugcheck_abort") or {}).values()))
 
-    # Jobs done three ways.
+    # Jobs done three ways, from the run of the compared jobs alone where there is one.
+    ce = compared or e
+    ccfg = {name: ce["configs"].get(name, {}).get("ns_per_row", {}) for name, _ in CONFIGS}
+    cfloor = {name: ccfg[name].get(FLOOR) for name in ccfg}
     jobs = {}
-    for label, v in e["variants"].items():
+    for label, v in ce["variants"].items():
         if v["group"].startswith("cmp:"):
             job, who = v["group"][4:].rsplit(":", 1)
             jobs.setdefault(job, {})[who] = label
     rows, plot = [], []
-    cx_twin, full_twin, udr_default, udr_abort, cx_full = [], [], [], [], []
+    cx_twin, full_twin, udr_default, udr_abort, cx_full, cn_twin = [], [], [], [], [], []
     for job, who in jobs.items():
-        r = [job, "`" + e["variants"][who["vexal"]]["expression"] + "`"]
+        r = [job, "`" + ce["variants"][who["vexal"]]["expression"] + "`"]
         for n, _ in CONFIGS:
-            c = cfg[n]
-            mine, udr, bi, tw, cx = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact"))
+            c = ccfg[n]
+            mine, udr, bi, tw, cx, cn = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact",
+                                                                      "compact_none"))
             own = c.get(who["vexal"] + SAME)
-            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, floor[n]), ratio(mine, own), ratio(mine, tw)]
+            r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, cfloor[n]), ratio(mine, own), ratio(mine, tw)]
             if n == "bugcheck_abort":
-                r += [ns(cx), ratio(cx, tw)]
+                r += [ns(cx), ratio(cx, tw), ns(cn), ratio(cn, tw)]
+                if cn is not None and tw:
+                    cn_twin.append((cn / tw, job))
                 if mine is not None:
                     plot.append((job, mine, cx, bi, tw))
                 if cx is not None and tw:
@@ -157,13 +163,19 @@ def engine_part(e, every, facts):
     for n, title in CONFIGS:
         head += ["vexal (" + title + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× own floor", "× twin"]
         if n == "bugcheck_abort":
-            head += ["vexal, texts declared ≤ 255", "× twin"]
+            head += ["vexal, texts declared ≤ 255", "× twin", "the same in CHARACTER SET NONE", "× twin"]
     out["engine-comparisons"] = table(head, rows)
     s, lo, hi, med = spread([x for x, _ in cx_twin], what="compact against twin")
     facts["compact_twin"] = s
     facts["compact_twin_over"] = ", ".join("{} {:.2f}".format(j, x) for x, j in sorted(cx_twin, reverse=True) if x > 1.0) or "none"
     facts["compact_twin_met"] = "met" if hi <= LIMITS["lim_twin"] else "not met"
     facts["full_twin"] = spread([x for x, _ in full_twin], what="full against twin")[0]
+    if cn_twin:
+        facts["compact_none_twin"] = spread([x for x, _ in cn_twin], what="compact NONE against twin")[0]
+        facts["compact_none_twin_over"] = ", ".join(
+            "{} {:.2f}".format(j, x) for x, j in sorted(cn_twin, reverse=True) if x > LIMITS["lim_twin"]) or "none"
+    else:
+        facts["compact_none_twin"] = facts["compact_none_twin_over"] = "(not run)"
     s, lo, hi, med = spread(cx_full, what="compact against full")
     facts["compact_full"] = s
     facts["readme_compact"] = ("a text function then costs {:.2f} to {:.2f} (median {:.2f}) times what it costs as "
@@ -178,7 +190,7 @@ def engine_part(e, every, facts):
     facts["udr_abort"] = spread(udr_abort, what="UDR against UDF, BugcheckAbort")[0]
 
     def job(name, who="vexal"):
-        return b.get(jobs.get(name, {}).get(who))
+        return ccfg["bugcheck_abort"].get(jobs.get(name, {}).get(who))
 
     facts["strpos_long_vs_position"] = ratio(need(job("position, long text"), "strpos long"), job("position, long text", "builtin"))
     facts["strpos_short_vs_position"] = ratio(need(job("position"), "strpos"), job("position", "builtin"))
@@ -494,6 +506,8 @@ def main():
     ap.add_argument("--search", required=True, help="the results of bench/str_search_bench")
     ap.add_argument("--engine", required=True, nargs="+", help="one or more results of bench/engine.py")
     ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
+    ap.add_argument("--compared", help="a run of the compared jobs alone (bench/engine.py --only-compared): their "
+                    "table and figures come from it, each ratio from one run")
     ap.add_argument("--template", default=os.path.join(HERE, "performance.md.in"))
     ap.add_argument("--doc", required=True)
     ap.add_argument("--plot", required=True)
@@ -502,7 +516,8 @@ def main():
     facts = {k: "{:g}".format(v) for k, v in LIMITS.items()}
     try:
         engine = merged(a.engine)
-        tables, plot, floor = engine_part(engine, json.load(open(a.every)) if a.every else None, facts)
+        compared = merged([a.compared] + a.engine) if a.compared else None
+        tables, plot, floor = engine_part(engine, json.load(open(a.every)) if a.every else None, facts, compared)
         vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
         tables.update(gbench_part(json.load(open(a.gbench)), vector, facts))
         tables.update(search_part(json.load(open(a.search)), facts))
