@@ -9,11 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" {
-char* intern_blobaspchar(BLOBCALLBACK, int);
-char* intern_replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*, int);
-char* intern_excelstring(const char*, int);
-}
 
 using namespace blob_test;
 using namespace vexal_test;
