@@ -85,7 +85,9 @@ public:
         }
     }
     // The text has ended: what is left can hold no occurrence that is not found yet.
-    void finish() noexcept { run(true); }
+    void finish() noexcept {
+        if (size_ > 0) run(true);
+    }
 
 private:
     void run(bool last) noexcept {
