@@ -44,9 +44,11 @@ void Run::flush(Sink sink) noexcept {
     char chunk[4096];
     for (std::size_t i = 0; i < count_; ++i) {
         const Piece& p = pieces()[i];
-        // Whole units only, so that each chunk starts where the unit starts.
-        const std::size_t whole = sizeof chunk - sizeof chunk % p.unit_length;
-        for (std::size_t at = 0; at < whole; at += p.unit_length) std::memcpy(chunk + at, p.unit, p.unit_length);
+        // Whole units only, so that each chunk starts where the unit starts; no more of them
+        // than the piece needs (most runs are a byte or two).
+        const std::size_t whole = static_cast<std::size_t>(
+            std::min<uint64_t>(sizeof chunk - sizeof chunk % p.unit_length, p.length + p.unit_length - 1));
+        for (std::size_t at = 0; at + p.unit_length <= whole; at += p.unit_length) std::memcpy(chunk + at, p.unit, p.unit_length);
         for (uint64_t left = p.length; left > 0;) {
             const std::size_t k = static_cast<std::size_t>(std::min<uint64_t>(left, whole));
             sink(std::string_view(chunk, k));

@@ -61,10 +61,11 @@ void from_string(std::optional<std::string_view> s, BlobOut out) noexcept {
 }
 
 // The replacement over a text handed over in pieces: each occurrence found, the bytes up to it
-// and the replacement go out; the last pattern length - 1 bytes, where an occurrence may begin
-// that the next piece completes, wait for it. Pieces gather until the buffer holds at least as
-// many new bytes as kept ones, so that short pieces behind a long pattern cost no more search
-// than long ones.
+// and the replacement go out; the last pattern length - 1 bytes of a piece, where an occurrence
+// may begin that the next piece completes, wait in a buffer. A long piece is searched where it
+// lies, behind the waiting bytes and the first pattern length - 1 bytes of it searched together.
+// Short pieces gather in the buffer until it holds at least as many new bytes as kept ones, so
+// that short pieces behind a long pattern cost no more search than long ones.
 class Replacer {
 public:
     Replacer(const str::Finder& finder, std::size_t m, std::string_view with, bool searching, bool every,
@@ -75,14 +76,19 @@ public:
     bool failed() const noexcept { return searching_ && !buf_; }
 
     void feed(std::string_view t) noexcept {
-        while (!t.empty()) {
-            if (!searching_ && size_ == 0) return out_.put(t);
-            const std::size_t k = std::min(cap_ - size_, t.size());
-            std::memcpy(buf_.get() + size_, t.data(), k);
-            size_ += k;
-            t.remove_prefix(k);
-            if (size_ == cap_) run(false);
+        if (!searching_) {
+            if (size_ > 0) run(true);
+            return out_.put(t);
         }
+        if (t.size() < std::max(keep_, kInPlace)) return gather(t);
+        // An occurrence that begins in the buffer ends within the first keep_ bytes of t.
+        if (size_ + keep_ > cap_) run(false);
+        const std::size_t old = size_;
+        std::memcpy(buf_.get() + old, t.data(), keep_);
+        std::size_t pos = replace_before(std::string_view(buf_.get(), old + keep_), 0, old);
+        if (pos < old) out_.put(std::string_view(buf_.get() + pos, old - pos));
+        size_ = 0;
+        keep(t, replace_before(t, pos > old ? pos - old : 0, t.size()), false);
     }
     // The text has ended: what is left can hold no occurrence that is not found yet.
     void finish() noexcept {
@@ -90,19 +96,39 @@ public:
     }
 
 private:
+    static constexpr std::size_t kInPlace = 4096;
+
+    void gather(std::string_view t) noexcept {
+        while (!t.empty()) {
+            const std::size_t k = std::min(cap_ - size_, t.size());
+            std::memcpy(buf_.get() + size_, t.data(), k);
+            size_ += k;
+            t.remove_prefix(k);
+            if (size_ == cap_) run(false);
+        }
+    }
     void run(bool last) noexcept {
         const std::string_view w(buf_.get(), size_);
-        std::size_t pos = 0;
-        for (std::size_t hit; searching_ && (hit = finder_.find(w, pos)) != str::Finder::npos;) {
+        keep(w, replace_before(w, 0, w.size()), last);
+    }
+    // Replaces the occurrences in w from pos on that begin before `before`: the offset behind
+    // the last one, or pos.
+    std::size_t replace_before(std::string_view w, std::size_t pos, std::size_t before) noexcept {
+        for (std::size_t hit; searching_ && (hit = finder_.find(w, pos)) != str::Finder::npos && hit < before;) {
             out_.put(w.substr(pos, hit - pos));
             out_.put(with_);
             pos = hit + m_;
             searching_ = every_;
         }
-        const std::size_t kept = last || !searching_ ? size_ : std::max(pos, size_ - std::min(size_, keep_));
+        return pos;
+    }
+    // Puts out w from pos on but the bytes where an occurrence may still begin (none when the
+    // text has ended or nothing is searched any more), which become the buffer.
+    void keep(std::string_view w, std::size_t pos, bool last) noexcept {
+        const std::size_t kept = last || !searching_ ? w.size() : std::max(pos, w.size() - std::min(w.size(), keep_));
         out_.put(w.substr(pos, kept - pos));
-        std::memmove(buf_.get(), buf_.get() + kept, size_ - kept);
-        size_ -= kept;
+        std::memmove(buf_.get(), w.data() + kept, w.size() - kept);
+        size_ = w.size() - kept;
     }
 
     const str::Finder& finder_;
