@@ -12,7 +12,7 @@ found=$(grep -rnE --include='*.cpp' --include='*.h' "$calls" . | grep -vE '^\./f
         grep -vE '\b(ascii::is|std::is(finite|inf|nan)\(|c_strto)' || true)
 printf_=$(grep -rnE --include='*.cpp' --include='*.h' '\bv?s?n?printf\(' . |
           grep -vE '^\./frame/(writer|fixed)\.cpp:|^[^:]*/catalog[^/:]*\.cpp:' || true)
-strftime_=$(grep -rnE --include='*.cpp' --include='*.h' '\bstrftime\(' . | grep -v '^\./date_functions/names\.cpp:' || true)
+strftime_=$(grep -rnE --include='*.cpp' --include='*.h' '\bstrftime\(' . | grep -v '^\./date/names\.cpp:' || true)
 if [ -n "$found$printf_$strftime_" ]; then
     echo "locale-dependent calls under src/ (use frame/ascii.h, frame/c_locale.h or Writer::format):"
     printf '%s\n' "$found" "$printf_" "$strftime_" | sed '/^$/d'
