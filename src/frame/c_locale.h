@@ -3,11 +3,8 @@
 // de_DE would otherwise read "2.5" as 2 and write 2.5 as "2,5".)
 #pragma once
 
-#include <clocale>
-#include <cstdlib>
-
-#include <locale.h>
-#include <stdlib.h>
+#include <locale.h>  // newlocale, uselocale (POSIX)
+#include <stdlib.h>  // strtod_l, strtol_l (glibc)
 
 namespace vexal {
 
