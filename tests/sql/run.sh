@@ -5,6 +5,8 @@
 #                   runs the file on a copy of that database and compares with test.out (or
 #                   test.<charset>.out where the answer depends on the character set)
 #   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+#   run.sh nulls    <folder of vexal.so> <work dir> <charset>   every function with NULL arguments
+#                   gives what the reference's SQL NULL column says
 #   run.sh compact  <folder of vexal.so> <work dir> <charset>   the examples with the compact
 #                   declarations (texts of at most 255 characters)
 #   run.sh udr      <folder of libvexal_udr.so> <work dir> <charset>   the same examples, through the
@@ -41,6 +43,11 @@ examples)
     actual=$work/examples.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
     "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    ;;
+nulls)
+    actual=$work/nulls.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/nulls.sql" > "$actual" 2>&1 || true
+    "$here/tests/sql/compare_examples.sh" "$here/sql/nulls.sql" "$actual"
     ;;
 compact)
     db=$work/compact-$cs.fdb
