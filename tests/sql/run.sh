@@ -44,9 +44,7 @@ examples)
     ;;
 compact)
     db=$work/compact-$cs.fdb
-    rm -f "$db"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
-        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" create "$root" "$db" "$cs"
     "$sandbox" isql "$root" "$db" -b -i "$here/sql/declare_compact.sql"
     actual=$work/examples-compact.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
@@ -57,9 +55,7 @@ udr)
     db=$work/udr-$cs.fdb
     mkdir -p "$work"
     VEXAL_UDR_DIR=$lib "$sandbox" root "$root" "$lib"
-    rm -f "$db"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
-        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" create "$root" "$db" "$cs"
     "$sandbox" isql "$root" "$db" -b -i "$here/sql/create_udr.sql"
     actual=$work/examples-udr.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples_udr.sql" > "$actual" 2>&1 || true
