@@ -48,7 +48,7 @@ fetch() {
                -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work" -o "Dir::State::status=$work/status"
                -o Acquire::http::Timeout=20 -o Acquire::https::Timeout=20 -o Acquire::Retries=2
                -o Acquire::Languages=none -o APT::Sandbox::User=root)
-    echo "fetching Firebird 4 from Debian $suite ($mirror) into $cache"
+    echo "fetching Firebird 4 from Debian $suite ($mirror) into $cache" >&2
     timeout 180 apt-get "${apt[@]}" update > "$work/apt.log" 2>&1 && ! grep -q -E '^(W|E): ' "$work/apt.log" ||
         { cat "$work/apt.log" >&2; die "cannot read Debian $suite's package index from $mirror: the Firebird 4 sandbox needs the Debian archive (set VEXAL_DEBIAN_MIRROR to use another mirror)"; }
     local icu absl
