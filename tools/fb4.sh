@@ -28,7 +28,7 @@ mirror() {
     [ -n "${VEXAL_DEBIAN_MIRROR:-}" ] && { echo "$VEXAL_DEBIAN_MIRROR"; return; }
     local uri
     uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
-          grep -v '^[[:space:]]*#' | grep -o -E 'https?://[^ ]*/debian/?( |$)' | grep -v security | head -n 1 | tr -d ' ')
+          grep -v '^[[:space:]]*#' | grep -o -E 'https?://[^ ]*/debian/?( |$)' | grep -v security | head -n 1 | tr -d ' ' || true)
     echo "${uri:-http://deb.debian.org/debian}"
 }
 
