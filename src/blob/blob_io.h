@@ -13,6 +13,7 @@
 #pragma once
 
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,7 @@ struct Free {
 using Mem = std::unique_ptr<char[], Free>;
 
 // The white space a text drops at its end: the C locale's set, whatever locale the server runs in.
-inline bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_space(char c) noexcept { return ascii::is_space(static_cast<unsigned char>(c)); }
 
 // True when the record is there, has a handle and can be read.
 bool readable(BLOBCALLBACK b) noexcept;
