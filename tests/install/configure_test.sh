@@ -74,12 +74,18 @@ for c in "${cases[@]}"; do
     find "$root" | sort | diff "$work/tree" - || fail "'$before': uninstall did not leave the tree as it was"
 done
 
+# scenario NAME [LINES]: a fresh Firebird 3 root whose firebird.conf ($conf) ends with LINES, copied
+# to $work/original.
+scenario() {
+    root=$work/$1
+    fake_root "$root" 3
+    conf=$root/etc/firebird/3.0/firebird.conf
+    [ -z "${2:-}" ] || printf '%s\n' "$2" >> "$conf"
+    cp -p "$conf" "$work/original"
+}
+
 # Two UdfAccess lines in effect: which one the server reads is not ours to guess; refused, untouched.
-root=$work/several
-fake_root "$root" 3
-conf=$root/etc/firebird/3.0/firebird.conf
-printf 'UdfAccess = None\nUdfAccess = Restrict /opt/x\n' >> "$conf"
-cp -p "$conf" "$work/original"
+scenario several $'UdfAccess = None\nUdfAccess = Restrict /opt/x'
 vexal install --root "$root" --configure > "$work/out" 2>&1
 grep -q 'UdfAccess not changed' "$work/out" && cmp -s "$conf" "$work/original" && [ ! -e "$conf.before-vexal" ] ||
     fail "two UdfAccess lines: $(cat "$work/out")"
@@ -87,11 +93,7 @@ vexal uninstall --root "$root" >/dev/null
 
 # The line set back to None after install (by hand, or a package upgrade): install sets it again
 # and the backup stays the first one.
-root=$work/again
-fake_root "$root" 3
-conf=$root/etc/firebird/3.0/firebird.conf
-echo 'UdfAccess = None # first' >> "$conf"
-cp "$conf" "$work/original"
+scenario again 'UdfAccess = None # first'
 vexal install --root "$root" --configure >/dev/null
 sed -i 's/^UdfAccess = Restrict UDF # first$/UdfAccess = None # reset/' "$conf"
 vexal install --root "$root" --configure >/dev/null
@@ -100,11 +102,7 @@ grep -q '^UdfAccess = Restrict UDF # reset$' "$conf" && cmp -s "$conf.before-vex
 vexal uninstall --root "$root" >/dev/null
 
 # Lines other than UdfAccess changed after install: only the UdfAccess line goes back.
-root=$work/edited
-fake_root "$root" 3
-conf=$root/etc/firebird/3.0/firebird.conf
-echo 'UdfAccess = Restrict UDF;/opt/company_udfs' >> "$conf"
-cp "$conf" "$work/original"
+scenario edited 'UdfAccess = Restrict UDF;/opt/company_udfs'
 vexal install --root "$root" --configure --udf-dir /srv/vexal-udf >/dev/null
 grep -q '^UdfAccess = Restrict UDF;/opt/company_udfs;/srv/vexal-udf$' "$conf" || fail "multi-folder: $(grep UdfAccess "$conf")"
 sed -i 's/^DefaultDbCachePages = 2048$/DefaultDbCachePages = 4096/' "$conf"
@@ -116,9 +114,7 @@ echo 'AuthServer = Srp' >> "$work/expected"
 cmp -s "$conf" "$work/expected" || fail "edited file: $(diff "$work/expected" "$conf")"
 
 # The UdfAccess line itself changed after install: not ours any more, left alone with the backup.
-root=$work/changed
-fake_root "$root" 3
-conf=$root/etc/firebird/3.0/firebird.conf
+scenario changed
 vexal install --root "$root" --configure >/dev/null
 sed -i 's/^UdfAccess = Restrict UDF$/UdfAccess = Restrict UDF;\/opt\/new/' "$conf"
 cp "$conf" "$work/changed.conf"

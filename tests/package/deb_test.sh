@@ -55,7 +55,9 @@ trap 'dpkg -r vexal >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb" >/dev/null
 test -f "/$fb/UDF/vexal.so" && test -f "/$fb/plugins/udr/libvexal_udr.so" && test -f /usr/share/vexal/sql/declare.sql
 nm -D --defined-only "/$fb/UDF/vexal.so" | grep -c " T dtime$" >/dev/null
-# ./vexal install places the very modules the package ships.
+# ./vexal install leaves the package's files to dpkg, and places the very modules it ships.
+! VEXAL_BUILD=$build "$here/vexal" install --firebird 3 > "$work/out" 2>&1 && grep -q 'belongs to the package vexal' "$work/out" ||
+    fail "./vexal install over the package: $(cat "$work/out")"
 mkdir -p "$work/fake/$fb/plugins" "$work/fake/etc/firebird/3.0"
 touch "$work/fake/$fb/plugins/libEngine12.so"
 VEXAL_BUILD=$build "$here/vexal" install --root "$work/fake" >/dev/null
