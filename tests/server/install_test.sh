@@ -27,7 +27,7 @@ grep -q "^UdfAccess = Restrict UDF;/opt/company_udfs;$work/udf\$" "$conf" ||
     { echo "UdfAccess after --configure: $(grep '^UdfAccess' "$conf")"; exit 1; }
 # Installing again keeps the first backup.
 VEXAL_BUILD=$build "$here/vexal" install "${dirs[@]}" --configure >/dev/null
-cmp -s "$conf.before-vexal" "$work/firebird.conf.original"
+cmp -s "$conf.before-vexal" "$work/firebird.conf.original" || { echo "a second install changed the backup"; exit 1; }
 
 # A free loopback port.
 port=
@@ -79,7 +79,7 @@ cleanup
 trap - EXIT
 VEXAL_BUILD=$build "$here/vexal" uninstall --share-dir "$work/share" >/dev/null
 [ ! -e "$work/udf" ] && [ ! -e "$work/udr" ] && [ ! -e "$work/share" ]
-cmp "$conf" "$work/firebird.conf.original"
-[ ! -e "$conf.before-vexal" ]
+cmp "$conf" "$work/firebird.conf.original" && [ ! -e "$conf.before-vexal" ] ||
+    { echo "firebird.conf not restored: $(diff "$work/firebird.conf.original" "$conf")"; exit 1; }
 echo "installed, declared $declared functions through TCP, upgraded, dropped, created $created UDR routines" \
      "and ran their examples, uninstalled; firebird.conf as it was"
