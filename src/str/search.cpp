@@ -71,17 +71,9 @@ Vectors widest() noexcept {
     return v;
 }
 
+// The narrow scan, for the places a wide one leaves and where the processor has no wide vectors.
 template <bool Two>
-const char* candidate(const char* p, const char* last, std::size_t span, const char* first,
-                      const char* end_byte) noexcept {
-    if (last - p >= 63) {
-        const Vectors v = widest();
-        if (v != Vectors::sse2) {
-            p = v == Vectors::avx512 ? candidate_avx512<Two>(p, last, span, first, end_byte)
-                                     : candidate_avx2<Two>(p, last, span, first, end_byte);
-            if (last - p >= 63) return p;  // a hit
-        }
-    }
+const char* narrow(const char* p, const char* last, std::size_t span, const char* first, const char* end_byte) noexcept {
     const __m128i f0 = _mm_set1_epi8(first[0]), f1 = _mm_set1_epi8(first[1]);
     const __m128i l0 = _mm_set1_epi8(end_byte[0]), l1 = _mm_set1_epi8(end_byte[1]);
     auto hits = [&](const char* q) noexcept {
@@ -123,6 +115,11 @@ bool folding_to(char c, char* two) noexcept {
 }  // namespace
 
 Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(pattern), fold_(ignore_case) {
+    switch (widest()) {
+    case Vectors::avx512: wide_ = fold_ ? candidate_avx512<true> : candidate_avx512<false>; break;
+    case Vectors::avx2: wide_ = fold_ ? candidate_avx2<true> : candidate_avx2<false>; break;
+    case Vectors::sse2: break;
+    }
     if (pat_.empty()) return;
     if (fold_) {
         cheap_ = folding_to(pat_.front(), first_) && folding_to(pat_.back(), last_);
@@ -149,8 +146,11 @@ std::size_t Finder::find(std::string_view text, std::size_t from) const noexcept
     // failures to begin with.
     std::size_t spent = 0;
     for (const char* at = start;; ++at) {
-        at = fold_ ? candidate<true>(at, last, m - 1, first_, last_) : candidate<false>(at, last, m - 1, first_, last_);
-        if (at == nullptr) return npos;
+        if (wide_ != nullptr && last - at >= 63) at = wide_(at, last, m - 1, first_, last_);
+        if (last - at < 63) {  // else the wide scan found a candidate
+            at = fold_ ? narrow<true>(at, last, m - 1, first_, last_) : narrow<false>(at, last, m - 1, first_, last_);
+            if (at == nullptr) return npos;
+        }
         bool match;
         if (fold_) {
             std::size_t j = 1;

@@ -87,6 +87,8 @@ private:
     bool fold_;
     bool cheap_ = true;  // every byte of the pattern's first and last has at most one other that folds to it
     char first_[2] = {}, last_[2] = {};  // the bytes that match the pattern's first and last
+    // The widest scan for candidates the processor has (64 places a step), if any.
+    const char* (*wide_)(const char*, const char*, std::size_t, const char*, const char*) noexcept = nullptr;
 };
 
 }  // namespace vexal::str
