@@ -365,6 +365,8 @@ def main():
                          "compared with built-ins and twins are always measured")
     ap.add_argument("--only-compared", action="store_true",
                     help="only the floors and the jobs compared with built-ins and twins")
+    ap.add_argument("--family", help="only this family's functions (with --per-family, its representative set and "
+                    "every function beside its 1.1.0 declaration), the floors and the bare queries")
     ap.add_argument("--work", help="folder of the private roots and the database (default: BUILD/bench/engine); "
                     "two runs at once need two")
     ap.add_argument("--configs", default="bugcheck_abort,default",
@@ -381,6 +383,8 @@ def main():
     all_vs = variants(os.path.join(bench_dir, "engine.tsv"))
     if a.per_family:
         all_vs = representative(all_vs, a.per_family)
+    if a.family:
+        all_vs = [v for v in all_vs if v[1] in ("bare", "floor") or v[1].split(":", 1)[-1] == a.family]
     if a.only_compared:
         all_vs = [v for v in all_vs if v[1] in ("bare", "floor", "same:cmp") or v[1].startswith("cmp:")]
 
