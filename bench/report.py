@@ -187,7 +187,22 @@ def engine_part(e, every, facts, compared=None):
                            .format(lo, hi) if hi < 1 else
                            "at 8191 a routine costs {:.2f} to {:.2f} times the UDF under the default configuration: "
                            "not always less".format(lo, hi))
-    facts["udr_abort"] = spread(udr_abort, what="UDR against UDF, BugcheckAbort")[0]
+    s_, lo, hi, med = spread(udr_abort, what="UDR against UDF, BugcheckAbort")
+    facts["udr_abort"] = s_
+    facts["udr_abort_cheaper"] = ("the UDF then is the cheaper call" if lo > 1 else
+                                  "the cheaper call then depends on the function")
+    # The built-ins: the same under both configurations? cheaper than ours on short values?
+    builtin_ratio, faster, short_jobs = [], 0, 0
+    for name, who in jobs.items():
+        bi_b, bi_d = ccfg["bugcheck_abort"].get(who.get("builtin")), ccfg["default"].get(who.get("builtin"))
+        if bi_b and bi_d is not None and bi_b >= 10:
+            builtin_ratio.append(bi_d / bi_b)
+        mine = ccfg["bugcheck_abort"].get(who["vexal"])
+        if bi_b is not None and mine is not None and "long text" not in name:
+            short_jobs += 1
+            faster += bi_b < mine
+    facts["builtin_default_ratio"] = spread(builtin_ratio, what="built-ins under both")[0]
+    facts["builtin_faster"] = "%d of %d" % (faster, short_jobs)
 
     def job(name, who="vexal"):
         return ccfg["bugcheck_abort"].get(jobs.get(name, {}).get(who))
