@@ -2,6 +2,8 @@
 // types.
 #include "tools/gen_common.h"
 
+#include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 namespace vexal::catalog {
@@ -68,14 +70,8 @@ std::string udr_type(const std::string& sql) {
 
 }  // namespace
 
-// The UDR module covers every function over plain values: not the blob functions.
-bool udr_covered(const Row& r) {
-    if (!declared(r) || r.shape == Shape::BlobResult) return false;
-    for (const std::string& a : split_args(r.args)) {
-        if (base_type(a) == "BLOB") return false;
-    }
-    return true;
-}
+// The UDR module covers every declared function.
+bool udr_covered(const Row& r) { return declared(r); }
 
 std::string c_prototypes() {
     std::ostringstream o;
@@ -115,20 +111,91 @@ std::string c_prototypes() {
     return o.str();
 }
 
+namespace {
+
+// A routine's parameters: the SQL arguments less the output blob, which it returns instead.
+std::vector<std::string> udr_args(const Row& r) {
+    std::vector<std::string> args = split_args(r.args);
+    if (r.shape == Shape::BlobResult) args.pop_back();
+    return args;
+}
+
+std::string udr_result(const Row& r) { return r.shape == Shape::BlobResult ? "BLOB" : udr_type(r.result); }
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string out;
+    for (const std::string& x : v) out += (out.empty() ? "" : ", ") + x;
+    return out;
+}
+
+// The CREATE FUNCTION statement of a row's routine.
+std::string udr_statement(const Section& s, const Row& r) {
+    const std::vector<std::string> args = udr_args(r);
+    const std::vector<std::string> names = param_names(s, r);
+    const Params* p = params_of(s, r);
+    std::ostringstream o;
+    o << "CREATE OR ALTER FUNCTION " << sql_name(r) << " (";
+    for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << names.at(i) << " " << udr_type(args[i]);
+    o << ")\n  RETURNS " << udr_result(r) << (p->deterministic ? " DETERMINISTIC" : "") << "\n  EXTERNAL NAME 'vexal_udr!"
+      << r.entry << "' ENGINE UDR;\n";
+    return o.str();
+}
+
+std::string c_string(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '"' || c == '\\') out += std::string("\\") + c;
+        else out += c;
+    }
+    return out + "\"";
+}
+
+// The generated files name every parameter: a table that lacks some stops the generator.
+void require_params() {
+    const std::vector<std::string> problems = param_problems();
+    if (problems.empty()) return;
+    for (const std::string& p : problems) std::cerr << "gen_catalog: " << p << "\n";
+    std::exit(1);
+}
+
+const char* udr_kind(const Row& r) {
+    switch (r.shape) {
+    case Shape::ByValue: return "by_value";
+    case Shape::NoFree: return "no_free";
+    case Shape::BlobResult: return "blob";
+    default: return "free_it";
+    }
+}
+
+}  // namespace
+
 std::string udr_thunks() {
+    require_params();
     std::ostringstream o;
     o << "// Generated from the catalog by tools/gen_catalog; do not edit.\n"
-      << "// VEXAL_UDR(entry, arguments, result, shape, call): one line per function the UDR module serves.\n";
+      << "// VEXAL_UDR(entry, shape, parameter types, result type, CREATE FUNCTION statement, call): one line\n"
+      << "// per function the UDR module serves. The types are those create_udr.sql declares; a routine\n"
+      << "// declared otherwise is refused with that statement.\n";
     for (const Section& s : sections()) {
         for (const Row& r : s.rows) {
             if (!udr_covered(r)) continue;
             const std::vector<std::string> args = split_args(r.args);
-            o << "VEXAL_UDR(" << r.entry << ", \"" << r.args << "\", \"" << r.result << "\", "
-              << (r.shape == Shape::ByValue ? "by_value" : r.shape == Shape::NoFree ? "no_free" : "free_it") << ", "
+            o << "VEXAL_UDR(" << r.entry << ", " << udr_kind(r) << ", " << c_string(joined([&] {
+                     std::vector<std::string> t;
+                     for (const std::string& a : udr_args(r)) t.push_back(udr_type(a));
+                     return t;
+                 }()))
+              << ", " << c_string(udr_result(r)) << ",\n          " << c_string(udr_statement(s, r)) << ",\n          "
               << r.entry << "(";
             for (std::size_t i = 0; i < args.size(); ++i) {
-                if (r.shape == Shape::NoFree) o << (i ? ", " : "") << "const_cast<void*>(a[" << i << "])";
-                else o << (i ? ", " : "") << "static_cast<" << c_arg(args[i]) << ">(a[" << i << "])";
+                o << (i ? ", " : "");
+                if (r.shape == Shape::NoFree || base_type(args[i]) == "BLOB") {
+                    o << (r.shape == Shape::NoFree ? "" : "static_cast<BLOBCALLBACK>(") << "const_cast<void*>(a[" << i
+                      << "])" << (r.shape == Shape::NoFree ? "" : ")");
+                } else {
+                    o << "static_cast<" << c_arg(args[i]) << ">(a[" << i << "])";
+                }
             }
             o << "))\n";
         }
@@ -137,18 +204,19 @@ std::string udr_thunks() {
 }
 
 std::string udr_create() {
+    require_params();
     std::ostringstream o;
     o << "-- Generated from the catalog by tools/gen_catalog; do not edit.\n"
-      << "-- The vexal functions as UDR routines of the module libvexal_udr.so (Firebird 3, 4 and 5).\n"
+      << "-- The vexal functions as UDR routines of the module libvexal_udr.so (Firebird 3, 4 and 5), each\n"
+      << "-- callable by every user (GRANT ... TO PUBLIC; revoke it to allow fewer) and described.\n"
       << "-- Not for a database that declares them as UDFs: the names are the same.\n\n";
     for (const Section& s : sections()) {
         for (const Row& r : s.rows) {
             if (!udr_covered(r)) continue;
-            const std::vector<std::string> args = split_args(r.args);
-            o << "CREATE OR ALTER FUNCTION " << sql_name(r) << " (";
-            for (std::size_t i = 0; i < args.size(); ++i) o << (i ? ", " : "") << "a" << i << " " << udr_type(args[i]);
-            o << ")\n  RETURNS " << udr_type(r.result) << "\n  EXTERNAL NAME 'vexal_udr!" << r.entry
-              << "' ENGINE UDR;\n";
+            std::string comment;
+            for (char c : description(r)) comment += c == '\'' ? std::string("''") : std::string(1, c);
+            o << udr_statement(s, r) << "GRANT EXECUTE ON FUNCTION " << sql_name(r) << " TO PUBLIC;\n"
+              << "COMMENT ON FUNCTION " << sql_name(r) << " IS '" << comment << "';\n";
         }
     }
     o << "COMMIT;\n";

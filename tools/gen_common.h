@@ -24,7 +24,7 @@ inline constexpr long kCompactText = 255;
 // module; with `most` (not 0), every text argument and result is declared at most that long.
 std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
                         const std::string& module);
-// The UDR module covers every function over plain values: not the blob functions.
+// The functions the UDR module serves: every declared one.
 bool udr_covered(const Row& r);
 // The UDR module's function table and its CREATE FUNCTION script.
 std::string udr_thunks();

@@ -70,3 +70,22 @@ constexpr Row kRows[] = {
 Section blob_section() { return {"blobs", kRows}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"blobsegmentcount", "b"}, {"blobmaxsegmentlength", "b"}, {"blobsize", "b"},
+    {"blobcat", "b1, b2, out_blob"}, {"blobcatstr", "b, text, out_blob"}, {"strblob", "text, out_blob"},
+    {"blobaspchar", "b"}, {"blobwordcount", "b"}, {"bloblinecount", "b"}, {"blobsubstr", "b, pattern"},
+    {"blobcompare", "b1, b2"}, {"blobline", "b, line_no"}, {"blobmid", "b, pos, n"},
+    {"r_blobmid", "b, pos, n"}, {"blobleft", "b, n"}, {"blobright", "b, n"},
+    {"blobreplacestring", "b, search, replacement, every, ignore_case, out_blob"}, {"excelblob", "b"},
+};
+}  // namespace
+
+std::span<const Params> blob_params() { return kParams; }
+
+}  // namespace vexal::catalog
