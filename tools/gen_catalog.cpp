@@ -9,7 +9,7 @@
 //   docs/overview.md     one page of names by family
 //   src/frame/entries.h  the C prototype of every entry point, checked against its definition
 //   udr/thunks.inc       the UDR module's table of the functions it serves
-//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them
+//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them (and the compact variant)
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
 #include "tools/gen_common.h"
@@ -168,7 +168,8 @@ int main(int argc, char** argv) {
               write(root + "/docs/functions.md", doc.str()) &&
               write(root + "/docs/overview.md", overview.str()) &&
               write(root + "/src/frame/entries.h", c_prototypes()) &&
-              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create());
+              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create(0)) &&
+              write(root + "/sql/create_udr_compact.sql", udr_create(kCompactText));
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }

@@ -28,6 +28,7 @@ std::string declaration(const Row& r, long most, const std::string& name, const 
 bool udr_covered(const Row& r);
 // The UDR module's function table and its CREATE FUNCTION script.
 std::string udr_thunks();
-std::string udr_create();
+// With `most` (not 0), every text declared at most that long (create_udr_compact.sql).
+std::string udr_create(long most);
 
 }  // namespace vexal::catalog

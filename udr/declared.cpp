@@ -120,7 +120,7 @@ std::string mismatch(ThrowStatusWrapper* status, IMessageMetadata* meta, const c
     const unsigned n = meta->getCount(status);
     std::string out;
     if (n != want.size()) {
-        out += std::string(what) + ": " + std::to_string(want.size()) + " expected, " + std::to_string(n) + " declared\n";
+        out += std::string(what) + "s: " + std::to_string(want.size()) + " expected, " + std::to_string(n) + " declared\n";
     }
     for (unsigned i = 0; i < n && i < want.size(); ++i) {
         Type got;
@@ -132,7 +132,7 @@ std::string mismatch(ThrowStatusWrapper* status, IMessageMetadata* meta, const c
         got.nullable = meta->isNullable(status, i) != 0;
         if (same(got, want[i])) continue;
         const char* name = meta->getField(status, i);
-        out += std::string(what) + " " + std::to_string(i + 1) + (name != nullptr && *name ? std::string(" (") + name + ")" : "") +
+        out += std::string(what) + (want.size() > 1 || std::string_view(what) != "result" ? " " + std::to_string(i + 1) : "") + (name != nullptr && *name ? std::string(" (") + name + ")" : "") +
                ": " + sql(want[i]) + " expected, " + sql(got) + " declared\n";
     }
     return out;

@@ -39,9 +39,12 @@ using Call = Outcome (*)(const void* const* a);
 struct Function {
     const char* entry;
     Kind kind;
-    const char* args;    // the parameter types create_udr.sql declares
-    const char* result;  // its result type
-    const char* create;  // its CREATE FUNCTION statement
+    // The parameter and result types create_udr.sql declares, and create_udr_compact.sql.
+    const char* args;
+    const char* result;
+    const char* compact_args;
+    const char* compact_result;
+    const char* create;  // its CREATE FUNCTION statement in create_udr.sql
     Call call;
 };
 
@@ -54,8 +57,9 @@ Outcome outcome(R r) {
     return o;
 }
 
-#define VEXAL_UDR(entry, kind, args, result, create, call) \
-    {#entry, Kind::kind, args, result, create, []([[maybe_unused]] const void* const* a) { return outcome(call); }},
+#define VEXAL_UDR(entry, kind, args, result, compact_args, compact_result, create, call)                    \
+    {#entry, Kind::kind, args, result, compact_args, compact_result, create,                                  \
+     []([[maybe_unused]] const void* const* a) { return outcome(call); }},
 const Function kFunctions[] = {
 #include "udr/thunks.inc"
 };
@@ -98,10 +102,14 @@ public:
         IMessageMetadata* out = nullptr;
         std::string wrong;
         try {
-            wrong = vexal::udr::mismatch(status, in, fn.args, "parameter");
-            in_ = fields(status, in);
             out = meta->getOutputMetadata(status);
-            wrong += vexal::udr::mismatch(status, out, fn.result, "result");
+            // As one of the two scripts declares it, the compact one only if the full one does not.
+            wrong = vexal::udr::mismatch(status, in, fn.args, "parameter") +
+                    vexal::udr::mismatch(status, out, fn.result, "result");
+            if (!wrong.empty() && vexal::udr::mismatch(status, in, fn.compact_args, "parameter").empty() &&
+                vexal::udr::mismatch(status, out, fn.compact_result, "result").empty())
+                wrong.clear();
+            in_ = fields(status, in);
             std::vector<Field> outs = fields(status, out);
             if (!outs.empty()) out_ = outs[0];
         } catch (...) {
@@ -111,9 +119,14 @@ public:
         }
         in->release();
         out->release();
+        // Refused on every call rather than here: the engine, made to fail while it loads a
+        // routine, leaves the transaction marked in use (Firebird 3).
         if (!wrong.empty()) {
-            fail(status, std::string("vexal: function ") + meta->getName(status) + " is declared otherwise than its entry point " +
-                             fn.entry + " takes and returns:\n" + wrong + "Declare it as create_udr.sql does:\n" + fn.create);
+            wrong_ = std::string("vexal: function ") + meta->getName(status) + " is declared otherwise than its entry point " +
+                     fn.entry + " takes and returns:\n" + wrong + "Declare it as create_udr.sql (or create_udr_compact.sql) does:\n" +
+                     fn.create;
+            in_.clear();
+            return;
         }
         for (const Field& f : in_) {
             if (f.type == SQL_VARYING) room_ += f.length + 1;
@@ -127,6 +140,7 @@ public:
     void getCharSet(ThrowStatusWrapper*, IExternalContext*, char*, unsigned) override {}
 
     void execute(ThrowStatusWrapper* status, IExternalContext* context, void* in_msg, void* out_msg) override {
+        if (!wrong_.empty()) fail(status, wrong_);
         auto* in = static_cast<unsigned char*>(in_msg);
         auto* out = static_cast<unsigned char*>(out_msg);
         static constexpr unsigned char zero[8] = {};
@@ -200,6 +214,7 @@ private:
     Field out_{};
     std::size_t room_ = 0;  // scratch for the text arguments and their terminators
     bool blobs_ = false;    // blob arguments or a blob result: the call needs the attachment
+    std::string wrong_;     // how the routine's declaration differs from the entry point's; empty if not
 };
 
 class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper> {
