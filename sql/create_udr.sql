@@ -1,7 +1,8 @@
 -- Generated from the catalog by tools/gen_catalog; do not edit.
 -- The vexal functions as UDR routines of the module libvexal_udr.so (Firebird 3, 4 and 5), each
 -- callable by every user (GRANT ... TO PUBLIC; revoke it to allow fewer) and described.
--- Texts as long as a routine can take them (at most 32765 bytes; see docs/udr.md).
+-- Texts as long as a routine can take them: up to 32765 bytes, less where a routine has more
+-- than three (docs/performance.md, UDR texts).
 -- Not for a database that declares them as UDFs: the names are the same.
 
 CREATE OR ALTER FUNCTION vx_second (ts TIMESTAMP)

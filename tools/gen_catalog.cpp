@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
               write(root + "/docs/overview.md", overview.str()) &&
               write(root + "/src/frame/entries.h", c_prototypes()) &&
               write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create(0)) &&
-              write(root + "/sql/create_udr_compact.sql", udr_create(kCompactText));
+              write(root + "/sql/create_udr_compact.sql", udr_create(kUdrCompactText));
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }

@@ -106,9 +106,9 @@ namespace {
 constexpr long kUdrText = 32765;
 // The bytes all texts of one routine may declare together. The engine clears and copies a
 // routine's messages whole on every call, so its cost grows with the declared bytes, about 25 ns
-// a row per KiB on Firebird 3 (docs/udr.md). Within this budget every routine costs less than the
-// function as a UDF under the default configuration: a routine with up to three texts declares
-// each as long as a VARCHAR goes, one with more shares the budget among them.
+// a row per KiB on Firebird 3 (docs/performance.md, UDR texts). Within this budget a routine costs
+// less on Firebird 3 than the function as a UDF under the default configuration: one with up to
+// three texts declares each as long as a VARCHAR goes, one with more shares the budget among them.
 constexpr long kUdrTextBudget = 98304;
 
 // A routine's parameters: the SQL arguments less the output blob, which it returns instead.
@@ -127,7 +127,7 @@ long text_bytes(const std::string& sql) {
 
 // The most bytes each text of the routine declares: the budget shared among its texts, a text
 // declared shorter than its share leaving the rest to the others. `most` (not 0) holds them to
-// that many characters as well.
+// that many bytes as well.
 long udr_text_bytes(const Row& r, long most) {
     std::vector<long> texts;
     for (const std::string& a : udr_args(r)) {
@@ -228,7 +228,7 @@ std::string udr_thunks() {
         for (const Row& r : s.rows) {
             if (!udr_covered(r)) continue;
             const std::vector<std::string> args = split_args(r.args);
-            const UdrTypes full = udr_types(r, 0), compact = udr_types(r, kCompactText);
+            const UdrTypes full = udr_types(r, 0), compact = udr_types(r, kUdrCompactText);
             o << "VEXAL_UDR(" << r.entry << ", " << udr_kind(r) << ", " << c_string(joined(full.args)) << ", "
               << c_string(full.result) << ",\n          " << c_string(joined(compact.args)) << ", "
               << c_string(compact.result) << ",\n          " << c_string(udr_statement(s, r, 0)) << ",\n          "
@@ -252,10 +252,11 @@ std::string udr_create(long most) {
       << "-- The vexal functions as UDR routines of the module libvexal_udr.so (Firebird 3, 4 and 5), each\n"
       << "-- callable by every user (GRANT ... TO PUBLIC; revoke it to allow fewer) and described.\n";
     if (most != 0) {
-        o << "-- The compact variant: every text at most " << most << " characters, for a cheaper call\n"
-          << "-- (docs/udr.md); a longer text is an error.\n";
+        o << "-- The compact variant: every text at most " << most << " bytes, a longer one an error. Each call\n"
+          << "-- costs less than the UDF's on Firebird 3 and 4 (docs/performance.md, UDR texts).\n";
     } else {
-        o << "-- Texts as long as a routine can take them (at most 32765 bytes; see docs/udr.md).\n";
+        o << "-- Texts as long as a routine can take them: up to 32765 bytes, less where a routine has more\n"
+          << "-- than three (docs/performance.md, UDR texts).\n";
     }
     o << "-- Not for a database that declares them as UDFs: the names are the same.\n\n";
     for (const Section& s : sections()) {

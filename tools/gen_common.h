@@ -28,7 +28,10 @@ std::string declaration(const Row& r, long most, const std::string& name, const 
 bool udr_covered(const Row& r);
 // The UDR module's function table and its CREATE FUNCTION script.
 std::string udr_thunks();
-// With `most` (not 0), every text declared at most that long (create_udr_compact.sql).
+// The longest text of the compact routines (create_udr_compact.sql), in bytes: held to it, every
+// routine costs less than its UDF on Firebird 3 and on Firebird 4 (docs/performance.md).
+inline constexpr long kUdrCompactText = 8191;
+// With `most` (not 0), every text declared at most that many bytes (create_udr_compact.sql).
 std::string udr_create(long most);
 
 }  // namespace vexal::catalog

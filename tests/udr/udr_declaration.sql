@@ -54,7 +54,7 @@ SELECT bad_not_null(1) AS r FROM rdb$database;
 -- script's shorter texts are accepted too.
 CREATE FUNCTION my_upper (text VARCHAR(32765) CHARACTER SET ISO8859_1) RETURNS VARCHAR(32765) CHARACTER SET ISO8859_1
   EXTERNAL NAME 'vexal_udr!upper' ENGINE UDR;
-CREATE FUNCTION my_upper_compact (text VARCHAR(255) CHARACTER SET ISO8859_1) RETURNS VARCHAR(255) CHARACTER SET ISO8859_1
+CREATE FUNCTION my_upper_compact (text VARCHAR(8191) CHARACTER SET ISO8859_1) RETURNS VARCHAR(8191) CHARACTER SET ISO8859_1
   EXTERNAL NAME 'vexal_udr!upper' ENGINE UDR;
 COMMIT;
 SELECT my_upper('abc') AS full_, my_upper_compact('abc') AS compact_ FROM rdb$database;
