@@ -5,9 +5,11 @@
 #include "frame/types.h"
 #include "udr/blobs.h"
 #include "udr/declared.h"
+#include "udr/zone.h"
 
 #include <firebird/Interface.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -133,6 +135,7 @@ public:
             blobs_ = blobs_ || f.type == SQL_BLOB;
         }
         blobs_ = blobs_ || fn.kind == Kind::blob;
+        local_time_ = vexal::udr::answers_local_time(fn.entry);
     }
 
     void dispose() override { delete this; }
@@ -206,6 +209,14 @@ public:
         } else {
             std::memcpy(out + out_.offset, r.ptr, size_of(out_.type));
         }
+        if (local_time_ && zones_.load(std::memory_order_relaxed)) {
+            // The entry point's answer is in the server's zone; the session's, where the engine
+            // can tell it. Asked once in vain, it is not asked again.
+            if (const auto t = vexal::udr::in_session_zone(context, fn_.entry, static_cast<const char*>(args[0])))
+                std::memcpy(out + out_.offset, &*t, sizeof *t);
+            else
+                zones_.store(false, std::memory_order_relaxed);
+        }
     }
 
 private:
@@ -215,6 +226,8 @@ private:
     std::size_t room_ = 0;  // scratch for the text arguments and their terminators
     bool blobs_ = false;    // blob arguments or a blob result: the call needs the attachment
     std::string wrong_;     // how the routine's declaration differs from the entry point's; empty if not
+    bool local_time_ = false;         // its answer is a local time: the session's zone is asked for
+    std::atomic<bool> zones_{true};   // false once the engine could not tell the session's zone
 };
 
 class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper> {
