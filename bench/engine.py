@@ -191,7 +191,7 @@ UDR_SCRIPT = os.path.join(ROOT, "sql", "create_udr.sql")
 
 def udr_routines():
     """The UDR module's routines, created beside the UDF declarations under the prefix udr_."""
-    return re.sub(r"^CREATE OR ALTER FUNCTION (\w+)", r"CREATE OR ALTER FUNCTION udr_\1",
+    return re.sub(r"^(CREATE OR ALTER FUNCTION|GRANT EXECUTE ON FUNCTION|COMMENT ON FUNCTION) (\w+)", r"\1 udr_\2",
                   open(UDR_SCRIPT).read(), flags=re.M)
 
 
