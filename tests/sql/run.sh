@@ -5,6 +5,8 @@
 #                   runs the file on a copy of that database and compares with test.out (or
 #                   test.<charset>.out where the answer depends on the character set)
 #   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+#   run.sh nulls    <folder of vexal.so> <work dir> <charset>   every function with NULL arguments
+#                   gives what the reference's SQL NULL column says
 #   run.sh compact  <folder of vexal.so> <work dir> <charset>   the examples with the compact
 #                   declarations (texts of at most 255 characters)
 #   run.sh udr-setup <folder of both modules> <work dir> <charset>   a root that loads both modules
@@ -14,6 +16,7 @@
 #   run.sh udr-run  <folder> <work dir> <charset> <test.sql>   a test file on a copy of the UDR
 #                   database, compared with test.udr.out where the routines answer otherwise than
 #                   the UDFs (else as run); a first line "-- as user: NAME" runs it as that user
+# VEXAL_FIREBIRD=4 runs them on Firebird 4 (tools/sandbox.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 sandbox=$here/tools/sandbox.sh
@@ -27,10 +30,17 @@ udr_db=$work/udr-$cs.fdb
 
 # A fresh database of charset $cs with the routines of the given script.
 udr_db() {
-    rm -f "$1"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$1" "$cs" |
-        FIREBIRD=$(cd "$udr_root" && pwd) FIREBIRD_LOCK="$udr_root/lock" isql-fb -q
+    "$sandbox" create "$udr_root" "$1" "$cs"
     "$sandbox" isql "$udr_root" "$1" -b -i "$2" > /dev/null
+}
+
+# Compares the examples' output with their documented results and, when every one matches, leaves
+# their count in <work>/<name>.passed for the summary of ./vexal test.
+check_examples() {
+    local examples=$1 actual=$2 name=$3
+    rm -f "$work/$name.passed"
+    "$here/tests/sql/compare_examples.sh" "$examples" "$actual"
+    grep -c '^-- expect: ' "$examples" > "$work/$name.passed"
 }
 
 case "$cmd" in
@@ -57,33 +67,36 @@ run)
 examples)
     actual=$work/examples.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    check_examples "$here/sql/examples.sql" "$actual" "examples.$cs"
+    ;;
+nulls)
+    actual=$work/nulls.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/nulls.sql" > "$actual" 2>&1 || true
+    "$here/tests/sql/compare_examples.sh" "$here/sql/nulls.sql" "$actual"
     ;;
 compact)
     db=$work/compact-$cs.fdb
-    rm -f "$db"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
-        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" create "$root" "$db" "$cs"
     "$sandbox" isql "$root" "$db" -b -i "$here/sql/declare_compact.sql"
     actual=$work/examples-compact.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    check_examples "$here/sql/examples.sql" "$actual" "examples-compact.$cs"
     ;;
 udr-setup)
-    mkdir -p "$work"
     VEXAL_UDR_DIR=$lib "$sandbox" root "$udr_root" "$lib"
     udr_db "$udr_db" "$here/sql/create_udr.sql"
     ;;
 udr)
+    name=examples-udr${5:+-$5}.$cs
     if [ "${5:-}" = compact ]; then
         db=$work/udr-compact-$cs.fdb
         udr_db "$db" "$here/sql/create_udr_compact.sql"
     else
         db=$udr_db
     fi
-    actual=$work/examples-udr${5:+-$5}.$cs.actual
+    actual=$work/$name.actual
     "$sandbox" isql "$udr_root" "$db" -i "$here/sql/examples_udr.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples_udr.sql" "$actual"
+    check_examples "$here/sql/examples_udr.sql" "$actual" "$name"
     ;;
 udr-run)
     test=$5
@@ -105,5 +118,5 @@ udr-run)
         exit 1
     fi
     ;;
-*) echo "usage: $0 setup|run|examples|compact|udr-setup|udr|udr-run ..." >&2; exit 2 ;;
+*) echo "usage: $0 setup|run|examples|nulls|compact|udr-setup|udr|udr-run ..." >&2; exit 2 ;;
 esac
