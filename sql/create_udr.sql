@@ -134,7 +134,7 @@ CREATE OR ALTER FUNCTION ageindaysthresholdnull (from_ts TIMESTAMP, to_ts TIMEST
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageindaysthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageindaysthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageindaysthresholdnull IS 'age in days held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageindaysthresholdnull IS 'age in days held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION daysbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!daysbetween' ENGINE UDR;
@@ -159,7 +159,7 @@ CREATE OR ALTER FUNCTION ageinweeksthresholdnull (from_ts TIMESTAMP, to_ts TIMES
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinweeksthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinweeksthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinweeksthresholdnull IS 'age in weeks held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinweeksthresholdnull IS 'age in weeks held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION weeksbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!weeksbetween' ENGINE UDR;
@@ -184,7 +184,7 @@ CREATE OR ALTER FUNCTION ageinmonthsthresholdnull (from_ts TIMESTAMP, to_ts TIME
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinmonthsthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinmonthsthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinmonthsthresholdnull IS 'age in months held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinmonthsthresholdnull IS 'age in months held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION monthsbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!monthsbetween' ENGINE UDR;
@@ -209,7 +209,7 @@ CREATE OR ALTER FUNCTION ageinyearsthresholdnull (from_ts TIMESTAMP, to_ts TIMES
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinyearsthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinyearsthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinyearsthresholdnull IS 'age in years held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinyearsthresholdnull IS 'age in years held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION yearsbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!yearsbetween' ENGINE UDR;
@@ -234,7 +234,7 @@ CREATE OR ALTER FUNCTION ageinhoursthresholdnull (from_ts TIMESTAMP, to_ts TIMES
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinhoursthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinhoursthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinhoursthresholdnull IS 'age in hours held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinhoursthresholdnull IS 'age in hours held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION hoursbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!hoursbetween' ENGINE UDR;
@@ -259,7 +259,7 @@ CREATE OR ALTER FUNCTION ageinminutesthresholdnull (from_ts TIMESTAMP, to_ts TIM
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinminutesthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinminutesthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinminutesthresholdnull IS 'age in minutes held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinminutesthresholdnull IS 'age in minutes held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION minutesbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!minutesbetween' ENGINE UDR;
@@ -284,7 +284,7 @@ CREATE OR ALTER FUNCTION ageinsecondsthresholdnull (from_ts TIMESTAMP, to_ts TIM
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!ageinsecondsthresholdnull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION ageinsecondsthresholdnull TO PUBLIC;
-COMMENT ON FUNCTION ageinsecondsthresholdnull IS 'age in seconds held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON FUNCTION ageinsecondsthresholdnull IS 'age in seconds held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION secondsbetween (ts1 TIMESTAMP, ts2 TIMESTAMP)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!secondsbetween' ENGINE UDR;
@@ -324,7 +324,7 @@ CREATE OR ALTER FUNCTION encodedatenull (year_no INTEGER, month_no INTEGER, day_
   RETURNS DATE DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!encodedatenull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION encodedatenull TO PUBLIC;
-COMMENT ON FUNCTION encodedatenull IS 'a date of year, month and day; NULL if they form no date [vexal 1.1.0]';
+COMMENT ON FUNCTION encodedatenull IS 'a date of year, month and day; NULL if month > 12, day > 31, or a day or month carries into another month (the year is not checked) [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION encodetime (hours INTEGER, minutes INTEGER, seconds INTEGER)
   RETURNS TIME DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!encodetime' ENGINE UDR;
@@ -334,7 +334,7 @@ CREATE OR ALTER FUNCTION encodetimenull (hours INTEGER, minutes INTEGER, seconds
   RETURNS TIME DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!encodetimenull' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION encodetimenull TO PUBLIC;
-COMMENT ON FUNCTION encodetimenull IS 'a time of hour, minute and second; NULL if they form no time [vexal 1.1.0]';
+COMMENT ON FUNCTION encodetimenull IS 'a time of hour, minute and second; NULL if hour > 23, minute > 59 or second > 59, or if a negative minute or second carries into another hour (5, 1, -1 gives 05:00:59) [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION encodetimestamp (year_no INTEGER, month_no INTEGER, day_no INTEGER, hours INTEGER, minutes INTEGER, seconds INTEGER)
   RETURNS TIMESTAMP DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!encodetimestamp' ENGINE UDR;
