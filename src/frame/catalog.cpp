@@ -95,10 +95,10 @@ std::vector<std::string> param_problems() {
     std::vector<std::string> out;
     // A parameter name is a plain lower-case identifier that is no reserved word.
     auto sound = [](const std::string& n) {
-        if (n.empty() || !std::islower(static_cast<unsigned char>(n[0]))) return false;
+        if (n.empty() || !ascii::is_lower(static_cast<unsigned char>(n[0]))) return false;
         for (char c : n) {
-            if (!std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)) && c != '_')
-                return false;
+            const auto u = static_cast<unsigned char>(c);
+            if (!ascii::is_lower(u) && !ascii::is_digit(u) && c != '_') return false;
         }
         return !name_is_taken(n.c_str());
     };
