@@ -15,7 +15,8 @@
 #                   with compact, on a fresh database of create_udr_compact.sql
 #   run.sh udr-run  <folder> <work dir> <charset> <test.sql>   a test file on a copy of the UDR
 #                   database, compared with test.udr.out where the routines answer otherwise than
-#                   the UDFs (else as run); a first line "-- as user: NAME" runs it as that user
+#                   the UDFs (else as run); a line "-- as user: NAME" runs it as that user,
+#                   a line "-- firebird: N" on Firebird N only (else it is skipped)
 # VEXAL_FIREBIRD=4 runs them on Firebird 4 (tools/sandbox.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -100,6 +101,12 @@ udr)
     ;;
 udr-run)
     test=$5
+    # A test of one Firebird version ("-- firebird: 4" on a line of its own) is skipped on the others.
+    only=$(sed -n 's/^-- firebird: //p' "$test")
+    if [ -n "$only" ] && [ "$only" != "${VEXAL_FIREBIRD:-3}" ]; then
+        echo "$test is for Firebird $only only"
+        exit 77
+    fi
     name=$(basename "$test" .sql)
     copy=$work/udr-$name.$cs.fdb
     cp "$udr_db" "$copy"
@@ -107,7 +114,7 @@ udr-run)
     for e in udr.$cs udr $cs ""; do
         [ -n "$expected" ] || { [ -f "${test%.sql}${e:+.$e}.out" ] && expected=${test%.sql}${e:+.$e}.out; }
     done
-    user=$(sed -n '1s/^-- as user: //p' "$test")
+    user=$(sed -n 's/^-- as user: //p' "$test")
     actual=$work/udr-$name.$cs.actual
     # From the test's folder, so that an error names the file without the path to it.
     (cd "$(dirname "$test")" &&
