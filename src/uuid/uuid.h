@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <pthread.h>
 
 namespace vexal::uuid {

@@ -6,12 +6,13 @@
 // however it ends. A name bound by anyone else, whoever they are, counts as taken; no one can
 // take a name from the socket that holds it.
 //
-// Why this and not a lock file: an abstract name belongs to no folder, owner or mode, so there is
-// nothing to plant, replace or remove, and every process of the host sees the same names whatever
-// its TMP, its private /tmp or its user. Byte-range locks of one process do not exclude each other,
-// so two copies of the generator in one server (the UDF and the UDR module) could hold the same
-// sequence; sockets exclude every other socket. The names are per network namespace, the
-// interfaces too: a process in another namespace has a hardware address of its own.
+// Why this and not byte-range locks on a file of ours: an abstract name belongs to no folder,
+// owner or mode, so there is nothing to plant first, replace or remove, and every process of the
+// host sees the same names whatever its TMP, its private /tmp or its user. POSIX record locks of
+// one process do not exclude each other (two copies of the generator in one server, the UDF and
+// the UDR module, could hold one sequence) and any close() of the file in the process drops them
+// all; a socket excludes every other socket, in its own process too. The names are per network
+// namespace, as the interfaces are: a process in another namespace has an eth0 of its own.
 //
 // Threads share the process's socket. A child made by fork() inherits it, so the name stays bound
 // while either lives; the child closes its copy and claims sequences of its own (uuid.cpp). The
