@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <ibase.h>
 #include <ib_util.h>
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/entries.h"
+#include "shared/md5c.h"
 
 namespace {
 
@@ -162,45 +162,37 @@ BENCHMARK(read_into_memory_10MiB)->Name("blob10MiB/read into fresh working memor
 
 }  // namespace
 
-// The library's digest routines, when the digest family is linked in.
-extern "C" {
-__attribute__((weak)) void MD5Init(void*);
-__attribute__((weak)) void MD5Update(void*, const unsigned char*, unsigned int);
-__attribute__((weak)) void MD5Final(unsigned char*, void*);
-}
-
 namespace {
 
 void digest_vexal(benchmark::State& st) {
-    if (!MD5Init) return st.SkipWithError("MD5 routines not linked");
     const std::string text = sample_text(st.range(0));
-    alignas(16) unsigned char ctx[256];
+    MD5_CTX ctx;
     unsigned char out[16];
     for (auto _ : st) {
-        MD5Init(ctx);
-        MD5Update(ctx, reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()));
-        MD5Final(out, ctx);
+        MD5Init(&ctx);
+        MD5Update(&ctx, reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()));
+        MD5Final(out, &ctx);
         benchmark::DoNotOptimize(out);
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
 }
 BENCHMARK(digest_vexal)->Name("digest/MD5Update")->Arg(64)->Arg(1024)->Arg(1 << 20);
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+// OpenSSL's MD5 through one reused context, as its deprecated MD5_Init/Update/Final did.
 void digest_openssl(benchmark::State& st) {
     const std::string text = sample_text(st.range(0));
-    unsigned char out[16];
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
     for (auto _ : st) {
-        MD5_CTX ctx;
-        MD5_Init(&ctx);
-        MD5_Update(&ctx, text.data(), text.size());
-        MD5_Final(out, &ctx);
+        EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
+        EVP_DigestUpdate(ctx, text.data(), text.size());
+        EVP_DigestFinal_ex(ctx, out, &n);
         benchmark::DoNotOptimize(out);
     }
+    EVP_MD_CTX_free(ctx);
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * text.size()));
 }
-#pragma GCC diagnostic pop
 BENCHMARK(digest_openssl)->Name("digest/openssl_MD5")->Arg(64)->Arg(1024)->Arg(1 << 20);
 
 }  // namespace

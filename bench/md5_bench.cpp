@@ -2,7 +2,7 @@
 // OpenSSL's MD5 of the same bytes (OpenSSL serves the benchmark only, never the library).
 // Build: add_subdirectory(bench) in the top-level CMakeLists.txt, then
 // `cmake --build build --target md5_bench`.
-#include "uuid/md5c.h"
+#include "shared/md5c.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

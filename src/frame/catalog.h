@@ -20,8 +20,12 @@ enum class Shape {
 
 struct Row {
     const char* entry;   // exported symbol, also the SQL name unless that is unusable (see sql_name)
-    const char* args;    // SQL argument types, comma separated ("TIMESTAMP, INTEGER"); "" for none
-    const char* result;  // SQL result type ("INTEGER", "CSTRING(16) CHARACTER SET NONE", "BLOB")
+    // SQL argument types, comma separated ("TIMESTAMP, INTEGER"); "" for none. For a helper
+    // routine, its C parameter list.
+    const char* args;
+    // SQL result type ("INTEGER", "CSTRING(16) CHARACTER SET NONE", "BLOB"). For a helper routine,
+    // its C return type; for a data symbol, its C type.
+    const char* result;
     Shape shape;
     const char* summary;         // one line for the reference
     const char* example;         // one SQL expression, run through the engine by the tests
@@ -53,8 +57,8 @@ inline bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape
 // One per family, each defined beside the family's code.
 Section frame_section();
 Section date_section();
-Section number_section();
-Section string_section();
+Section num_section();
+Section str_section();
 Section blob_section();
 Section uuid_section();
 Section conv_section();

@@ -1,5 +1,7 @@
 #include "frame/codec.h"
 
+#include "frame/entries.h"
+
 namespace vexal::codec {
 
 Tm decode(const Timestamp& ts) noexcept {

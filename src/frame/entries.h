@@ -1,13 +1,23 @@
 // Generated from the catalog by tools/gen_catalog; do not edit.
-// The C prototype of every entry point, from its SQL declaration. The frame includes it, so a
-// definition whose types differ from its declaration does not compile. (getrandom is also a
+// The C declaration of every exported symbol: each SQL function's entry point from its SQL
+// declaration, then the helper routines and the data. The code that defines them and every
+// caller include it, so a definition whose types differ does not compile. (getrandom is also a
 // C library function of <sys/random.h>: a file that includes both does not compile either,
 // which keeps the two apart.)
 #pragma once
 
 #include <ibase.h>
 
+#include <cstdint>
+
+struct tm;
+namespace vexal::uuid {
+struct Record;
+}
+
 extern "C" {
+struct MD5_CTX;
+
 ISC_LONG* second(const ISC_TIMESTAMP*);
 ISC_LONG* minute(const ISC_TIMESTAMP*);
 ISC_LONG* hour(const ISC_TIMESTAMP*);
@@ -368,4 +378,32 @@ double* m2yd(const double*);
 double* yd2m(const double*);
 double* m2ft(const double*);
 double* ft2m(const double*);
+
+// Helper routines
+ISC_TIMESTAMP* gen_ib_date(const struct tm* fields);
+int decode_language(const char* code);
+double intern_zahlrunden(double x, int places);
+ISC_LONG findchar(char c, const char* set);
+char* intern_replacestring(const char* text, const char* search, const char* replacement, const ISC_LONG* all, const ISC_LONG* ignore_case, int mode);
+char* intern_excelstring(const char* text, int mode);
+char* intern_blobaspchar(BLOBCALLBACK blob, int in_buffer);
+void MD5Init(MD5_CTX* context);
+void MD5Update(MD5_CTX* context, const unsigned char* input, unsigned int input_len);
+void MD5Final(unsigned char digest[16], MD5_CTX* context);
+void get_system_time(uint64_t* uuid_time);
+void get_random_info(unsigned char seed[16]);
+int get_mac_address(unsigned char node[6]);
+void get_ieee_node_identifier(unsigned char node[6], int random);
+int uuid_create_v4(vexal::uuid::Record* u);
+int uuid_create_v1(vexal::uuid::Record* u, int random);
+char* _uuid_to_guid(const vexal::uuid::Record* u, char* out);
+vexal::uuid::Record* guid_to__uuid(const char* s, vexal::uuid::Record* u);
+char* _uuid_to_uuid(const vexal::uuid::Record* u, char* out);
+vexal::uuid::Record* uuid_to__uuid(const char* s, vexal::uuid::Record* u);
+int sq_to_int(char c);
+struct tm* get__uuid_timestamp(const vexal::uuid::Record* u);
+
+// Data
+extern const double msec_in_day;
+extern const char* const LANG_INDEX;
 }

@@ -1,7 +1,7 @@
 // The system services of the UUID generator.
 #include "uuid/sysdep.h"
 
-#include "uuid/md5c.h"
+#include "shared/md5c.h"
 
 #include <fcntl.h>
 #include <net/if.h>
@@ -49,7 +49,7 @@ void last_resort(unsigned char* p, std::size_t n) noexcept {
         seed.count = counter.fetch_add(1, std::memory_order_relaxed);
         seed.pid = static_cast<long>(getpid());
         unsigned char digest[16];
-        md5(&seed, sizeof seed, digest);
+        shared::md5(&seed, sizeof seed, digest);
         const std::size_t k = n < sizeof digest ? n : sizeof digest;
         std::memcpy(p, digest, k);
         p += k;
@@ -95,7 +95,7 @@ VEXAL_ROUTINE void get_random_info(unsigned char seed[16]) {
     sysinfo(&r.s);
     gettimeofday(&r.t, nullptr);
     gethostname(r.hostname, 256);
-    vexal::uuid::md5(&r, sizeof r, seed);
+    vexal::shared::md5(&r, sizeof r, seed);
 }
 
 VEXAL_ROUTINE int get_mac_address(unsigned char node[6]) {

@@ -2,17 +2,10 @@
 // node, the hardware address of eth0, and the kernel's random bytes.
 #pragma once
 
+#include "frame/entries.h"
+
 #include <cstddef>
 #include <cstdint>
-
-extern "C" {
-// The UUID timestamp now: 100-ns intervals since 1582-10-15 00:00 UTC, in steps of one microsecond.
-void get_system_time(uint64_t* uuid_time);
-// An MD5 digest of sysinfo(), gettimeofday() and the host name.
-void get_random_info(unsigned char seed[16]);
-// 0 and the hardware address of "eth0", or -1 and nothing stored.
-int get_mac_address(unsigned char node[6]);
-}
 
 namespace vexal::uuid {
 

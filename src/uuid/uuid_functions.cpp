@@ -3,8 +3,6 @@
 #include "frame/adapter.h"
 #include "uuid/uuid_text.h"
 
-extern "C" ISC_TIMESTAMP* gen_ib_date(const std::tm*);
-
 namespace vexal {
 namespace uuid {
 

@@ -1,7 +1,7 @@
 // Reading through the record: bounded by the destination and the stated length, whatever the
 // callback does; writing in segments the put callback can carry.
 #include "blob_fake.h"
-#include "blob_functions/blob_io.h"
+#include "blob/blob_io.h"
 
 #include <cstring>
 

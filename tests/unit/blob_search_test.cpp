@@ -1,6 +1,6 @@
 // Words, lines, search and comparison over the text in working memory, and cutting lines.
 #include "blob_fake.h"
-#include "blob_functions/blob_io.h"
+#include "blob/blob_io.h"
 #include "frame/entries.h"
 
 #include <cctype>

@@ -9,10 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" {
-char* intern_blobaspchar(BLOBCALLBACK, int);
-char* intern_replacestring(const char*, const char*, const char*, const ISC_LONG*, const ISC_LONG*, int);
-}
 
 using namespace blob_test;
 using namespace vexal_test;

@@ -4,9 +4,6 @@
 
 #include <cstdlib>
 
-extern "C" {
-char* intern_blobaspchar(BLOBCALLBACK, int);
-}
 
 using namespace blob_test;
 using namespace vexal_test;

@@ -1,6 +1,7 @@
 // Constants, angles, temperatures and the unit conversions: every result bit for bit the double
 // operations of its formula, in their order.
-#include "conv_functions/factors.h"
+#include "conv/factors.h"
+#include "frame/entries.h"
 #include "entry.h"
 
 #include <bit>
@@ -36,21 +37,6 @@
     X(km2mile, '/', 1.609344) X(mile2km, '*', 1.609344) X(m2yd, '/', 0.9144) X(yd2m, '*', 0.9144)   \
     X(m2ft, '/', 0.3048) X(ft2m, '*', 0.3048)
 
-#define DECLARE_CONVERSION(name, op, factor) double* name(const double*);
-extern "C" {
-FACTOR_CONVERSIONS(DECLARE_CONVERSION)
-double* radtodeg(const double*);
-double* degtorad(const double*);
-double* f2c(const double*);
-double* c2f(const double*);
-double* m2in(const double*);
-double* in2m(const double*);
-double pi();
-double euler();
-ISC_LONG c();
-double g();
-double k();
-}
 
 using namespace vexal_test;
 

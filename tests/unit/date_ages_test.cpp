@@ -1,5 +1,6 @@
 // Ages in seven units with their variants, the general difference, equality, earlier and later.
 #include "entry.h"
+#include "frame/entries.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,27 +11,6 @@ using I = const ISC_LONG*;
 using Age2 = ISC_LONG* (*)(TS, TS);
 using Age6 = ISC_LONG* (*)(TS, TS, I, I, I, I);
 
-#define VEXAL_DECLARE_AGES(unit)                       \
-    ISC_LONG* agein##unit(TS, TS);                     \
-    ISC_LONG* agein##unit##null(TS, TS);               \
-    ISC_LONG* agein##unit##threshold(TS, TS, I, I, I, I); \
-    ISC_LONG* agein##unit##thresholdnull(TS, TS, I, I, I, I); \
-    ISC_LONG* unit##between(TS, TS);
-
-extern "C" {
-VEXAL_DECLARE_AGES(days)
-VEXAL_DECLARE_AGES(weeks)
-VEXAL_DECLARE_AGES(months)
-VEXAL_DECLARE_AGES(years)
-VEXAL_DECLARE_AGES(hours)
-VEXAL_DECLARE_AGES(minutes)
-VEXAL_DECLARE_AGES(seconds)
-double* zeitdifferenz(TS, TS, const char*);
-ISC_LONG* equaldate(TS, TS);
-ISC_LONG* equaldatetime(TS, TS);
-ISC_TIMESTAMP* mindate(TS, TS);
-ISC_TIMESTAMP* maxdate(TS, TS);
-}
 
 using namespace vexal_test;
 

@@ -1,6 +1,6 @@
 // Dates, times and timestamps built from numbers and from other timestamps, Easter Sunday, the
 // day-count doubles, and timestamps shifted by clock units, calendar months and years.
-#include "date_functions/calendar.h"
+#include "date/calendar.h"
 #include "entry.h"
 #include "frame/entries.h"
 
@@ -14,9 +14,6 @@ using I = const ISC_LONG*;
 using TS = const ISC_TIMESTAMP*;
 using Shift = ISC_TIMESTAMP* (*)(TS, I);
 
-extern "C" {
-ISC_TIMESTAMP* gen_ib_date(const std::tm*);
-}
 
 using namespace vexal_test;
 

@@ -8,9 +8,6 @@
 using TS = const ISC_TIMESTAMP*;
 using Named = char* (*)(TS, const char*);
 
-extern "C" {
-int decode_language(const char*);
-}
 
 using namespace vexal_test;
 

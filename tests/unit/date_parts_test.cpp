@@ -1,5 +1,5 @@
 // Date parts, leap years, month lengths, week numbers and the day count since 1900.
-#include "date_functions/calendar.h"
+#include "date/calendar.h"
 #include "entry.h"
 #include "frame/entries.h"
 

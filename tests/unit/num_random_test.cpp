@@ -2,7 +2,7 @@
 // draws; every draw stays in its range.
 #include "entry.h"
 #include "frame/entries.h"
-#include "math_functions/random.h"
+#include "num/random.h"
 
 #include <cstdlib>
 #include <ctime>

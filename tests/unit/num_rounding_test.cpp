@@ -2,15 +2,12 @@
 // fractional part.
 #include "entry.h"
 #include "frame/entries.h"
-#include "math_functions/rounding.h"
+#include "num/rounding.h"
 #include "num_test.h"
 
 #include <cmath>
 #include <cstdint>
 
-extern "C" {
-double intern_zahlrunden(double, int);
-}
 
 using namespace vexal_test;
 using namespace num_test;

@@ -1,14 +1,10 @@
 // The Latin-1 case tables, upper, lower, propercase, keyup, collatebr, and the phonetic codes
 // soundex and gsoundex.
-#include "frame/entries.h"
+#include "str/text.h"
 #include "str_test.h"
 
 #include <climits>
 
-extern "C" {
-extern const unsigned char StringUpTab[256];
-extern const unsigned char StringLoTab[256];
-}
 
 using namespace vexal_test;
 using str_test::L;

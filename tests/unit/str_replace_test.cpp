@@ -1,17 +1,14 @@
 // replace, replacestring, excelstring and the exported routines behind them, in both storage
 // modes; convertsymbols, stripping by a set, digits, telefonnr, euroval and dollarval.
-#include "frame/entries.h"
+#include "str/text.h"
 #include "str_test.h"
-#include "string_functions/intern.h"
+#include "str/intern.h"
 
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
 #include <random>
 
-extern "C" {
-extern const unsigned char StringUpTab[256];
-}
 
 using namespace vexal_test;
 using str_test::L;

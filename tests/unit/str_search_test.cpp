@@ -1,15 +1,12 @@
 // Positions, counts, equality and order, findchar, key list items, words and lines.
 #include "str_test.h"
 
-#include "string_functions/text.h"
+#include "str/text.h"
 #include "frame/entries.h"
 
 #include <climits>
 #include <random>
 
-extern "C" {
-ISC_LONG findchar(char, const char*);
-}
 
 using namespace vexal_test;
 

@@ -2,6 +2,7 @@
 // processes, and on this machine's clock and interface. (Its state file goes where
 // uuid_generator_test.cpp points TMP.)
 #include "entry.h"
+#include "frame/entries.h"
 #include "uuid/sysdep.h"
 #include "uuid/uuid.h"
 
@@ -19,13 +20,6 @@
 #include <thread>
 #include <vector>
 
-extern "C" {
-int uuid_create_v1(vexal::uuid::Record*, int);
-int uuid_create_v4(vexal::uuid::Record*);
-void get_ieee_node_identifier(unsigned char*, int);
-int get_mac_address(unsigned char*);
-void get_system_time(uint64_t*);
-}
 
 using vexal::uuid::clock_sequence_of;
 using vexal::uuid::Record;

@@ -9,17 +9,6 @@
 #include <ctime>
 #include <string>
 
-extern "C" {
-int check_uuid(const char*);
-int check_uuidcompr(const char*);
-int get_mac_address(unsigned char*);
-int sq_to_int(char);
-char* _uuid_to_guid(const vexal::uuid::Record*, char*);
-vexal::uuid::Record* guid_to__uuid(const char*, vexal::uuid::Record*);
-char* _uuid_to_uuid(const vexal::uuid::Record*, char*);
-vexal::uuid::Record* uuid_to__uuid(const char*, vexal::uuid::Record*);
-std::tm* get__uuid_timestamp(const vexal::uuid::Record*);
-}
 
 using namespace vexal_test;
 using vexal::uuid::Record;
