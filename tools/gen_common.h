@@ -3,6 +3,7 @@
 
 #include "frame/catalog.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ inline constexpr const char* kVersion = VEXAL_VERSION;
 // What a declared function's description (COMMENT ON) says: its summary and the vexal version
 // that declared it, so SQL can tell which vexal a database holds.
 inline std::string description(const Row& r) { return std::string(r.summary) + " [vexal " + kVersion + "]"; }
+
+// docs/functions.md and docs/overview.md, with the SQL NULL column of each entry point given;
+// false (and the reasons in *error) when the reference's own tables name what is not there.
+bool write_reference(const std::map<std::string, std::string>& null_rules, std::string* doc,
+                     std::string* overview, std::string* error);
 
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();
