@@ -1204,17 +1204,17 @@ CREATE OR ALTER FUNCTION blobsegmentcount (b BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobsegmentcount' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION blobsegmentcount TO PUBLIC;
-COMMENT ON FUNCTION blobsegmentcount IS 'number of segments of the blob [vexal 1.1.0]';
+COMMENT ON FUNCTION blobsegmentcount IS 'number of segments, as the blob''s record states it; NULL if that is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION blobmaxsegmentlength (b BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobmaxsegmentlength' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION blobmaxsegmentlength TO PUBLIC;
-COMMENT ON FUNCTION blobmaxsegmentlength IS 'length of the blob''s longest segment [vexal 1.1.0]';
+COMMENT ON FUNCTION blobmaxsegmentlength IS 'length of the longest segment, as the record states it; NULL if that is negative [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION blobsize (b BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobsize' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION blobsize TO PUBLIC;
-COMMENT ON FUNCTION blobsize IS 'total length of the blob in bytes [vexal 1.1.0]';
+COMMENT ON FUNCTION blobsize IS 'length in bytes as the record states it: NULL if that is negative (from 2 GiB; past 4 GiB the record''s 32-bit figure wraps) [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION blobcat (b1 BLOB, b2 BLOB)
   RETURNS BLOB DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobcat' ENGINE UDR;
@@ -1239,17 +1239,17 @@ CREATE OR ALTER FUNCTION blobwordcount (b BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobwordcount' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION blobwordcount TO PUBLIC;
-COMMENT ON FUNCTION blobwordcount IS 'words separated by space, TAB and LF [vexal 1.1.0]';
+COMMENT ON FUNCTION blobwordcount IS 'words separated by space, TAB and LF; NULL past 2147483647 [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION bloblinecount (b BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!bloblinecount' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION bloblinecount TO PUBLIC;
-COMMENT ON FUNCTION bloblinecount IS 'lines of the text (LF ends a line) [vexal 1.1.0]';
+COMMENT ON FUNCTION bloblinecount IS 'lines of the text (LF ends a line); NULL past 2147483647 [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION blobsubstr (b BLOB, pattern VARCHAR(1024) CHARACTER SET NONE)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobsubstr' ENGINE UDR;
 GRANT EXECUTE ON FUNCTION blobsubstr TO PUBLIC;
-COMMENT ON FUNCTION blobsubstr IS 'zero-based byte offset of the pattern in the text, -1 if absent [vexal 1.1.0]';
+COMMENT ON FUNCTION blobsubstr IS 'zero-based byte offset of the pattern in the text, -1 if absent, NULL past 2147483647 [vexal 1.1.0]';
 CREATE OR ALTER FUNCTION blobcompare (b1 BLOB, b2 BLOB)
   RETURNS INTEGER DETERMINISTIC
   EXTERNAL NAME 'vexal_udr!blobcompare' ENGINE UDR;
