@@ -15,6 +15,11 @@ inline constexpr const char* kVersion = VEXAL_VERSION;
 // that declared it, so SQL can tell which vexal a database holds.
 inline std::string description(const Row& r) { return std::string(r.summary) + " [vexal " + kVersion + "]"; }
 
+// A CSTRING type held to `most` characters (0: as declared); other types as they are.
+std::string held(const std::string& sql, long most);
+// The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
+std::string base_type(const std::string& sql);
+
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();
 // The longest text of the compact declarations, as ib_udf declares its strings.
@@ -29,5 +34,10 @@ bool udr_covered(const Row& r);
 // The UDR module's function table and its CREATE FUNCTION script.
 std::string udr_thunks();
 std::string udr_create();
+
+// declare.sql (declare_compact.sql with `most`), upgrade.sql and drop.sql.
+std::string declare_script(long most);
+std::string upgrade_script();
+std::string drop_script();
 
 }  // namespace vexal::catalog
