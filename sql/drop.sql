@@ -18,6 +18,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -149,11 +150,11 @@ BEGIN
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -206,6 +207,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -337,11 +339,11 @@ BEGIN
       'r0 0:-1:35:0:8:0:0 1:5:35:0:8:0:0 2:5:8:0:4:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -394,6 +396,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -525,11 +528,11 @@ BEGIN
       'r0 0:-1:8:0:4:0:0 1:5:8:0:4:0:0 2:5:8:0:4:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -582,6 +585,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -713,11 +717,11 @@ BEGIN
       'r0 0:-1:27:0:8:0:0 1:5:27:0:8:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -770,6 +774,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -901,11 +906,11 @@ BEGIN
       'r0 0:-1:8:0:4:0:0 1:5:40:0:32767:0:21 2:5:40:0:32767:0:21' ours_full,
       'r0 0:-1:8:0:4:0:0 1:5:40:0:255:0:21 2:5:40:0:255:0:21' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -958,6 +963,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1089,11 +1095,11 @@ BEGIN
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1146,6 +1152,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1277,11 +1284,11 @@ BEGIN
       'r0 0:-1:27:0:8:0:0 1:5:27:0:8:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1334,6 +1341,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1465,11 +1473,11 @@ BEGIN
       'r0 0:-1:27:0:8:0:0 1:5:27:0:8:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1522,6 +1530,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1653,11 +1662,11 @@ BEGIN
       'r0 0:-1:27:0:8:0:0 1:5:27:0:8:0:0' ours_full,
       '' ours_compact, '' note, '' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1700,9 +1709,17 @@ BEGIN
     n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.left', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) + 1);
   END
 END^
-EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS BEGIN
-  line = 'vexal 1.1.0 drop.sql: ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.dropped'), '0') AS INTEGER) || ' dropped, ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.in_use'), '0') AS INTEGER) || ' not dropped (in use), ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) || ' left alone' ||
-         IIF(CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) > 0, ' (each named above)', '');
+EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS
+  DECLARE n_dropped INTEGER;
+  DECLARE n_in_use INTEGER;
+  DECLARE n_left INTEGER;
+  DECLARE n INTEGER;
+BEGIN
+  n_dropped = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.dropped'), '0') AS INTEGER);
+  n_in_use = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.in_use'), '0') AS INTEGER);
+  n_left = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER);
+  line = 'vexal 1.1.0 drop.sql: ' || n_dropped || ' dropped' || ', ' || n_in_use || ' not dropped (in use)' || ', ' || n_left || ' left alone' ||
+         IIF(n_left > 0, ' (each named above)', '');
   SUSPEND;
 END^
 SET TERM ;^

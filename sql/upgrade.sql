@@ -21,6 +21,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -400,11 +401,11 @@ BEGIN
   RETURNS INTEGER FREE_IT
   ENTRY_POINT ''ageinyearsthreshold'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -439,6 +440,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -466,6 +471,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -870,11 +876,11 @@ BEGIN
   RETURNS TIMESTAMP FREE_IT
   ENTRY_POINT ''addminute'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -909,6 +915,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -936,6 +946,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1305,11 +1316,11 @@ BEGIN
   RETURNS INTEGER FREE_IT
   ENTRY_POINT ''f_bin_shl'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1344,6 +1355,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -1371,6 +1386,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -1716,11 +1732,11 @@ BEGIN
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT ''arccot_rad'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -1755,6 +1771,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -1782,6 +1802,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -2141,11 +2162,11 @@ BEGIN
   RETURNS INTEGER FREE_IT
   ENTRY_POINT ''stringcount'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -2180,6 +2201,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -2207,6 +2232,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -2564,11 +2590,11 @@ BEGIN
   RETURNS INTEGER FREE_IT
   ENTRY_POINT ''blobsegmentcount'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -2603,6 +2629,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -2630,6 +2660,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -2969,11 +3000,11 @@ BEGIN
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT ''degtorad'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -3008,6 +3039,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -3035,6 +3070,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -3371,11 +3407,11 @@ BEGIN
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT ''usgal2l'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -3410,6 +3446,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -3437,6 +3477,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE module VARCHAR(255);
   DECLARE point VARCHAR(255);
   DECLARE legacy INTEGER;
+  DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
   DECLARE sig VARCHAR(1000);
   DECLARE one VARCHAR(200);
@@ -3768,11 +3809,11 @@ BEGIN
   RETURNS DOUBLE PRECISION FREE_IT
   ENTRY_POINT ''ft2m'' MODULE_NAME ''vexal''' decl FROM rdb$database
   ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN
-    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;
+    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;
     SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),
-           'r' || COALESCE(rdb$return_argument, '-')
+           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
-      INTO module, point, legacy, engine, sig;
+      INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
     IF (n > 0) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
@@ -3807,6 +3848,10 @@ BEGIN
         EXECUTE STATEMENT 'COMMENT ON EXTERNAL FUNCTION ' || fn || ' IS ''' || REPLACE(note, '''', '''''') || '''';
         n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.described', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) + 1);
       END
+      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.
+      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)
+                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN
+        n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER) + 1);
       n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.ours', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) + 1);
       CONTINUE;
     END
@@ -3824,10 +3869,29 @@ BEGIN
     n = RDB$SET_CONTEXT('USER_TRANSACTION', 'vexal.left', CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) + 1);
   END
 END^
-EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS BEGIN
-  line = 'vexal 1.1.0 upgrade.sql: ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.declared'), '0') AS INTEGER) || ' declared, ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.repointed'), '0') AS INTEGER) || ' re-pointed, ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER) || ' descriptions updated, ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER) || ' were here already, ' || CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) || ' left alone' ||
-         IIF(CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER) > 0, ' (each named above)', '');
+EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS
+  DECLARE n_declared INTEGER;
+  DECLARE n_repointed INTEGER;
+  DECLARE n_described INTEGER;
+  DECLARE n_ours INTEGER;
+  DECLARE n_left INTEGER;
+  DECLARE n INTEGER;
+BEGIN
+  n_declared = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.declared'), '0') AS INTEGER);
+  n_repointed = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.repointed'), '0') AS INTEGER);
+  n_described = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.described'), '0') AS INTEGER);
+  n_ours = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ours'), '0') AS INTEGER);
+  n_left = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.left'), '0') AS INTEGER);
+  line = 'vexal 1.1.0 upgrade.sql: ' || n_declared || ' declared' || ', ' || n_repointed || ' re-pointed' || ', ' || n_described || ' descriptions updated' || ', ' || n_ours || ' were here already' || ', ' || n_left || ' left alone' ||
+         IIF(n_left > 0, ' (each named above)', '');
   SUSPEND;
+  n = CAST(COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'vexal.ungranted'), '0') AS INTEGER);
+  IF (n > 0) THEN BEGIN
+    line = 'NOT GRANTED ' || n || ' of vexal''s functions here: nobody but their owner may call them ' ||
+           '(an earlier vexal granted nothing). To let every user call them, grant EXECUTE to PUBLIC ' ||
+           'or to a role (see the README)';
+    SUSPEND;
+  END
 END^
 SET TERM ;^
 SET HEADING ON;

@@ -128,6 +128,7 @@ std::string block(const std::vector<const Row*>& rows, bool declaring, const std
       << "  DECLARE module VARCHAR(255);\n"
       << "  DECLARE point VARCHAR(255);\n"
       << "  DECLARE legacy INTEGER;\n"
+      << "  DECLARE owner VARCHAR(63);\n"
       << "  DECLARE engine VARCHAR(63);\n"
       << "  DECLARE sig VARCHAR(1000);\n"
       << "  DECLARE one VARCHAR(200);\n"
@@ -153,11 +154,11 @@ std::string block(const std::vector<const Row*>& rows, bool declaring, const std
         o << " FROM rdb$database" << (i + 1 < rows.size() ? " UNION ALL\n" : "\n");
     }
     o << "  ) INTO fn, entry, ours_full, ours_compact, note, decl DO BEGIN\n"
-      << "    module = NULL; point = NULL; legacy = NULL; engine = NULL; sig = NULL;\n"
+      << "    module = NULL; point = NULL; legacy = NULL; engine = NULL; owner = NULL; sig = NULL;\n"
       << "    SELECT TRIM(rdb$module_name), TRIM(rdb$entrypoint), COALESCE(rdb$legacy_flag, 0), TRIM(rdb$engine_name),\n"
-      << "           'r' || COALESCE(rdb$return_argument, '-')\n"
+      << "           TRIM(rdb$owner_name), 'r' || COALESCE(rdb$return_argument, '-')\n"
       << "      FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL\n"
-      << "      INTO module, point, legacy, engine, sig;\n"
+      << "      INTO module, point, legacy, engine, owner, sig;\n"
       << "    n = ROW_COUNT;\n"
       << "    IF (n > 0) THEN BEGIN\n"
       << "      FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||\n"
@@ -237,6 +238,10 @@ std::string upgrade_act() {
       << "                     AND rdb$description IS NOT DISTINCT FROM :note)) THEN BEGIN\n"
       << "        " << kDescribe
       << count("described", 8) << "      END\n"
+      << "      -- An earlier vexal granted nothing: only the owner and SYSDBA can call such a function.\n"
+      << "      IF (NOT EXISTS(SELECT 1 FROM rdb$user_privileges WHERE rdb$relation_name = UPPER(:fn)\n"
+      << "                     AND rdb$object_type = 15 AND rdb$privilege = 'X' AND rdb$user <> :owner)) THEN\n"
+      << "  " << count("ungranted", 6)
       << count("ours", 6) << "      CONTINUE;\n"
       << "    END\n"
       << left_alone(true);
@@ -268,7 +273,10 @@ std::string drop_act() {
 }
 
 // The blocks of a script, kBatch functions each, and its closing line that counts what was done.
-std::string blocks(bool declaring, const std::string& act, const std::string& script, const std::string& counts) {
+// The blocks of a script, kBatch functions each, and its closing line: the counters of `counts`
+// (name, what the line says after its number), then `more`, statements that may print more lines.
+std::string blocks(bool declaring, const std::string& act, const std::string& script,
+                   const std::vector<std::pair<const char*, const char*>>& counts, const std::string& more = "") {
     const std::vector<const Row*> all = functions();
     std::ostringstream o;
     o << "SET HEADING OFF;\nSET LIST OFF;\nSET TERM ^;\n";
@@ -276,11 +284,16 @@ std::string blocks(bool declaring, const std::string& act, const std::string& sc
         const std::vector<const Row*> rows(all.begin() + i, all.begin() + std::min(all.size(), i + kBatch));
         o << block(rows, declaring, act);
     }
-    o << "EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS BEGIN\n"
-      << "  line = 'vexal " << kVersion << " " << script << ": ' || " << counts << " ||\n"
-      << "         IIF(" << get("left") << " > 0, ' (each named above)', '');\n"
+    o << "EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS\n";
+    for (const auto& [name, what] : counts) o << "  DECLARE n_" << name << " INTEGER;\n";
+    o << "  DECLARE n INTEGER;\nBEGIN\n";
+    for (const auto& [name, what] : counts) o << "  n_" << name << " = " << get(name) << ";\n";
+    o << "  line = 'vexal " << kVersion << " " << script << ": '";
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        o << " || " << (i ? "', ' || " : "") << "n_" << counts[i].first << " || ' " << counts[i].second << "'";
+    o << " ||\n         IIF(n_left > 0, ' (each named above)', '');\n"
       << "  SUSPEND;\n"
-      << "END^\n"
+      << more << "END^\n"
       << "SET TERM ;^\nSET HEADING ON;\nCOMMIT;\n";
     return o.str();
 }
@@ -332,9 +345,18 @@ std::string upgrade_script() {
            "--   named on a line of its own (LEFT ALONE), with what you can do about it.\n" +
            "-- The last line counts what was done. A second run declares and changes nothing.\n" +
            blocks(true, upgrade_act(), "upgrade.sql",
-                  get("declared") + " || ' declared, ' || " + get("repointed") + " || ' re-pointed, ' || " +
-                      get("described") + " || ' descriptions updated, ' || " + get("ours") +
-                      " || ' were here already, ' || " + get("left") + " || ' left alone'");
+                  {{"declared", "declared"},
+                   {"repointed", "re-pointed"},
+                   {"described", "descriptions updated"},
+                   {"ours", "were here already"},
+                   {"left", "left alone"}},
+                  "  n = " + get("ungranted") + ";\n"
+                  "  IF (n > 0) THEN BEGIN\n"
+                  "    line = 'NOT GRANTED ' || n || ' of vexal''s functions here: nobody but their owner may call them ' ||\n"
+                  "           '(an earlier vexal granted nothing). To let every user call them, grant EXECUTE to PUBLIC ' ||\n"
+                  "           'or to a role (see the README)';\n"
+                  "    SUSPEND;\n"
+                  "  END\n");
 }
 
 std::string drop_script() {
@@ -346,8 +368,7 @@ std::string drop_script() {
            "-- trigger still uses is kept and named (NOT DROPPED). Can be run again; the last line counts\n" +
            "-- what was done.\n" +
            blocks(false, drop_act(), "drop.sql",
-                  get("dropped") + " || ' dropped, ' || " + get("in_use") + " || ' not dropped (in use), ' || " +
-                      get("left") + " || ' left alone'");
+                  {{"dropped", "dropped"}, {"in_use", "not dropped (in use)"}, {"left", "left alone"}});
 }
 
 }  // namespace vexal::catalog

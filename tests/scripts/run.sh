@@ -164,6 +164,8 @@ grep -q -x "LEFT ALONE  quarter: not vexal's (a PSQL function); vexal's quarter 
     "$work/upgrade1.lines" || fail "upgrade.sql on a PSQL quarter: $(grep quarter "$work/upgrade1.lines")"
 summary upgrade1 "upgrade.sql: $((ours - taken - 3)) declared, 2 re-pointed, 3 descriptions updated, 3 were here already, $taken left alone (each named above)"
 untouched "the first upgrade.sql"
+# The three of ours that foreign.sql declared have no grant: upgrade.sql says so and grants nothing.
+grep -q "^NOT GRANTED 3 of vexal's functions here: " "$work/upgrade1.lines" || fail "upgrade.sql did not name the ungranted"
 # Ours are as a fresh declaration makes them (the compact padleft as compact), the grants of
 # those upgrade declared included.
 grep -v -x -E 'PADLEFT' "$work/free" > "$work/free.full"
@@ -196,6 +198,7 @@ untouched "the second drop.sql"
 
 script "$db" upgrade.sql upgrade3
 no_error upgrade3
+grep -q '^NOT GRANTED' "$work/upgrade3.lines" "$work/fresh-upgrade.lines" && fail "NOT GRANTED after upgrade.sql declared everything"
 summary upgrade3 "upgrade.sql: $((ours - taken)) declared, 0 re-pointed, 0 descriptions updated, 0 were here already, $taken left alone (each named above)"
 same <(about "$work/free" "$work/fresh.dump") <(about "$work/free" <(dump "$db")) "ours after upgrade.sql on a dropped database"
 untouched "upgrade.sql on a dropped database"
