@@ -299,7 +299,7 @@ GRANT EXECUTE ON FUNCTION ageindaysthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageindaysthreshold IS 'age in days held between limits (lower, switch, upper, switch) [vexal 1.1.0]';
 
 /*
- * ageindaysthresholdnull: age in days held between limits; NULL if negative
+ * ageindaysthresholdnull: age in days held between limits; NULL if the limited age is negative
  *   ageindaysthresholdnull(TIMESTAMP '2007-02-10 00:00:00', TIMESTAMP '2007-02-09 00:00:00', 0, 1, 100, 1) gives 0
  */
 DECLARE EXTERNAL FUNCTION ageindaysthresholdnull
@@ -312,7 +312,7 @@ DECLARE EXTERNAL FUNCTION ageindaysthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageindaysthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageindaysthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageindaysthresholdnull IS 'age in days held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageindaysthresholdnull IS 'age in days held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * daysbetween: calendar days between two timestamps, without sign
@@ -367,7 +367,7 @@ GRANT EXECUTE ON FUNCTION ageinweeksthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinweeksthreshold IS 'age in weeks held between limits [vexal 1.1.0]';
 
 /*
- * ageinweeksthresholdnull: age in weeks held between limits; NULL if negative
+ * ageinweeksthresholdnull: age in weeks held between limits; NULL if the limited age is negative
  *   ageinweeksthresholdnull(TIMESTAMP '2007-12-31 00:00:00', TIMESTAMP '2007-01-01 00:00:00', 0, 0, 10, 1) gives <null>
  */
 DECLARE EXTERNAL FUNCTION ageinweeksthresholdnull
@@ -380,7 +380,7 @@ DECLARE EXTERNAL FUNCTION ageinweeksthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinweeksthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinweeksthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnull IS 'age in weeks held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinweeksthresholdnull IS 'age in weeks held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * weeksbetween: weeks between two timestamps, without sign
@@ -435,7 +435,7 @@ GRANT EXECUTE ON FUNCTION ageinmonthsthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinmonthsthreshold IS 'age in months held between limits [vexal 1.1.0]';
 
 /*
- * ageinmonthsthresholdnull: age in months held between limits; NULL if negative
+ * ageinmonthsthresholdnull: age in months held between limits; NULL if the limited age is negative
  *   ageinmonthsthresholdnull(TIMESTAMP '2007-01-01 00:00:00', TIMESTAMP '2008-03-01 00:00:00', 6, 1, 12, 1) gives 12
  */
 DECLARE EXTERNAL FUNCTION ageinmonthsthresholdnull
@@ -448,7 +448,7 @@ DECLARE EXTERNAL FUNCTION ageinmonthsthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinmonthsthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinmonthsthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinmonthsthresholdnull IS 'age in months held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinmonthsthresholdnull IS 'age in months held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * monthsbetween: calendar months between two timestamps, without sign
@@ -503,7 +503,7 @@ GRANT EXECUTE ON FUNCTION ageinyearsthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinyearsthreshold IS 'age in years held between limits [vexal 1.1.0]';
 
 /*
- * ageinyearsthresholdnull: age in years held between limits; NULL if negative
+ * ageinyearsthresholdnull: age in years held between limits; NULL if the limited age is negative
  *   ageinyearsthresholdnull(TIMESTAMP '1990-05-01 00:00:00', TIMESTAMP '2007-02-09 00:00:00', 10, 1, 15, 1) gives 15
  */
 DECLARE EXTERNAL FUNCTION ageinyearsthresholdnull
@@ -516,7 +516,7 @@ DECLARE EXTERNAL FUNCTION ageinyearsthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinyearsthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinyearsthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinyearsthresholdnull IS 'age in years held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinyearsthresholdnull IS 'age in years held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * yearsbetween: calendar years between two timestamps, without sign
@@ -571,7 +571,7 @@ GRANT EXECUTE ON FUNCTION ageinhoursthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinhoursthreshold IS 'age in hours held between limits [vexal 1.1.0]';
 
 /*
- * ageinhoursthresholdnull: age in hours held between limits; NULL if negative
+ * ageinhoursthresholdnull: age in hours held between limits; NULL if the limited age is negative
  *   ageinhoursthresholdnull(TIMESTAMP '2007-01-03 00:00:00', TIMESTAMP '2007-01-01 00:00:00', 0, 0, 24, 1) gives <null>
  */
 DECLARE EXTERNAL FUNCTION ageinhoursthresholdnull
@@ -584,7 +584,7 @@ DECLARE EXTERNAL FUNCTION ageinhoursthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinhoursthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinhoursthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinhoursthresholdnull IS 'age in hours held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinhoursthresholdnull IS 'age in hours held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * hoursbetween: whole hours between two timestamps, without sign
@@ -639,7 +639,7 @@ GRANT EXECUTE ON FUNCTION ageinminutesthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinminutesthreshold IS 'age in minutes held between limits [vexal 1.1.0]';
 
 /*
- * ageinminutesthresholdnull: age in minutes held between limits; NULL if negative
+ * ageinminutesthresholdnull: age in minutes held between limits; NULL if the limited age is negative
  *   ageinminutesthresholdnull(TIMESTAMP '2007-01-01 12:00:00', TIMESTAMP '2007-01-01 13:00:00', 10, 1, 30, 1) gives 30
  */
 DECLARE EXTERNAL FUNCTION ageinminutesthresholdnull
@@ -652,7 +652,7 @@ DECLARE EXTERNAL FUNCTION ageinminutesthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinminutesthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinminutesthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinminutesthresholdnull IS 'age in minutes held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinminutesthresholdnull IS 'age in minutes held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * minutesbetween: whole minutes between two timestamps, without sign
@@ -707,7 +707,7 @@ GRANT EXECUTE ON FUNCTION ageinsecondsthreshold TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION ageinsecondsthreshold IS 'age in seconds held between limits [vexal 1.1.0]';
 
 /*
- * ageinsecondsthresholdnull: age in seconds held between limits; NULL if negative
+ * ageinsecondsthresholdnull: age in seconds held between limits; NULL if the limited age is negative
  *   ageinsecondsthresholdnull(TIMESTAMP '2007-01-01 00:01:00', TIMESTAMP '2007-01-01 00:00:00', -10, 1, 0, 0) gives <null>
  */
 DECLARE EXTERNAL FUNCTION ageinsecondsthresholdnull
@@ -720,7 +720,7 @@ DECLARE EXTERNAL FUNCTION ageinsecondsthresholdnull
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'ageinsecondsthresholdnull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION ageinsecondsthresholdnull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION ageinsecondsthresholdnull IS 'age in seconds held between limits; NULL if negative [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION ageinsecondsthresholdnull IS 'age in seconds held between limits; NULL if the limited age is negative [vexal 1.1.0]';
 
 /*
  * secondsbetween: seconds between two timestamps, without sign
@@ -809,7 +809,7 @@ GRANT EXECUTE ON FUNCTION encodedate TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION encodedate IS 'a date of year, month and day; fields outside their range carry [vexal 1.1.0]';
 
 /*
- * encodedatenull: a date of year, month and day; NULL if they form no date
+ * encodedatenull: a date of year, month and day; NULL if month > 12, day > 31, or a day or month carries into another month (the year is not checked)
  *   encodedatenull(2007, 2, 29) gives <null>
  */
 DECLARE EXTERNAL FUNCTION encodedatenull
@@ -819,7 +819,7 @@ DECLARE EXTERNAL FUNCTION encodedatenull
   RETURNS DATE FREE_IT
   ENTRY_POINT 'encodedatenull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION encodedatenull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION encodedatenull IS 'a date of year, month and day; NULL if they form no date [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION encodedatenull IS 'a date of year, month and day; NULL if month > 12, day > 31, or a day or month carries into another month (the year is not checked) [vexal 1.1.0]';
 
 /*
  * encodetime: a time of hour, minute and second, reduced into one day
@@ -835,7 +835,7 @@ GRANT EXECUTE ON FUNCTION encodetime TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION encodetime IS 'a time of hour, minute and second, reduced into one day [vexal 1.1.0]';
 
 /*
- * encodetimenull: a time of hour, minute and second; NULL if they form no time
+ * encodetimenull: a time of hour, minute and second; NULL if hour > 23, minute > 59 or second > 59, or if a negative minute or second carries into another hour (5, 1, -1 gives 05:00:59)
  *   encodetimenull(5, 1, -1) gives 05:00:59.0000
  */
 DECLARE EXTERNAL FUNCTION encodetimenull
@@ -845,7 +845,7 @@ DECLARE EXTERNAL FUNCTION encodetimenull
   RETURNS TIME FREE_IT
   ENTRY_POINT 'encodetimenull' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION encodetimenull TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION encodetimenull IS 'a time of hour, minute and second; NULL if they form no time [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION encodetimenull IS 'a time of hour, minute and second; NULL if hour > 23, minute > 59 or second > 59, or if a negative minute or second carries into another hour (5, 1, -1 gives 05:00:59) [vexal 1.1.0]';
 
 /*
  * encodetimestamp: a timestamp of year, month, day, hour, minute, second

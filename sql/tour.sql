@@ -3,7 +3,7 @@ SET LIST ON;
 
 -- Dates and times: five days a fortnight apart from New Year's Eve 2006.
 SELECT CAST(d AS DATE) AS day_, cdowlonglang(d, 'de') AS weekday_de, woy(d) AS year_week,
-       ageinyears(TIMESTAMP '1970-06-15 00:00:00', d) AS age_of_a_1970_birthday,
+       ageinyears(TIMESTAMP '1970-06-15 00:00:00', d) AS calendar_years_since_1970_06_15,
        addmonth(d, 1) AS a_month_later, gformatd('dd.mm.yyyy hh:nn', d) AS formatted,
        seconds2period(CAST(dtime(d) AS INTEGER) * 10) AS a_period
 FROM (WITH RECURSIVE n AS (SELECT 0 AS i FROM rdb$database UNION ALL SELECT i + 1 FROM n WHERE i < 4)

@@ -244,7 +244,7 @@ BEGIN
     SELECT 'ageindaysthresholdnull' fn, 'ageindaysthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in days held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in days held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageindaysthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -297,7 +297,7 @@ BEGIN
     SELECT 'ageinweeksthresholdnull' fn, 'ageinweeksthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in weeks held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in weeks held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinweeksthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -350,7 +350,7 @@ BEGIN
     SELECT 'ageinmonthsthresholdnull' fn, 'ageinmonthsthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in months held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in months held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinmonthsthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -485,7 +485,7 @@ BEGIN
     SELECT 'ageinyearsthresholdnull' fn, 'ageinyearsthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in years held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in years held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinyearsthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -538,7 +538,7 @@ BEGIN
     SELECT 'ageinhoursthresholdnull' fn, 'ageinhoursthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in hours held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in hours held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinhoursthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -591,7 +591,7 @@ BEGIN
     SELECT 'ageinminutesthresholdnull' fn, 'ageinminutesthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in minutes held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in minutes held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinminutesthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -644,7 +644,7 @@ BEGIN
     SELECT 'ageinsecondsthresholdnull' fn, 'ageinsecondsthresholdnull' entry,
       'r0 0:-1:8:0:4:0:0 1:5:35:0:8:0:0 2:5:35:0:8:0:0 3:5:8:0:4:0:0 4:5:8:0:4:0:0 5:5:8:0:4:0:0 6:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'age in seconds held between limits; NULL if negative [vexal 1.1.0]' note,
+      'age in seconds held between limits; NULL if the limited age is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION ageinsecondsthresholdnull
   TIMESTAMP NULL,
   TIMESTAMP NULL,
@@ -722,7 +722,7 @@ BEGIN
     SELECT 'encodedatenull' fn, 'encodedatenull' entry,
       'r0 0:-1:12:0:4:0:0 1:5:8:0:4:0:0 2:5:8:0:4:0:0 3:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'a date of year, month and day; NULL if they form no date [vexal 1.1.0]' note,
+      'a date of year, month and day; NULL if month > 12, day > 31, or a day or month carries into another month (the year is not checked) [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION encodedatenull
   INTEGER NULL,
   INTEGER NULL,
@@ -742,7 +742,7 @@ BEGIN
     SELECT 'encodetimenull' fn, 'encodetimenull' entry,
       'r0 0:-1:13:0:4:0:0 1:5:8:0:4:0:0 2:5:8:0:4:0:0 3:5:8:0:4:0:0' ours_full,
       '' ours_compact,
-      'a time of hour, minute and second; NULL if they form no time [vexal 1.1.0]' note,
+      'a time of hour, minute and second; NULL if hour > 23, minute > 59 or second > 59, or if a negative minute or second carries into another hour (5, 1, -1 gives 05:00:59) [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION encodetimenull
   INTEGER NULL,
   INTEGER NULL,

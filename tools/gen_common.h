@@ -3,6 +3,7 @@
 
 #include "frame/catalog.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline std::string description(const Row& r) { return std::string(r.summary) + "
 std::string held(const std::string& sql, long most);
 // The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
 std::string base_type(const std::string& sql);
+// docs/functions.md and docs/overview.md, with the SQL NULL column of each entry point given;
+// false (and the reasons in *error) when the reference's own tables name what is not there.
+bool write_reference(const std::map<std::string, std::string>& null_rules, std::string* doc,
+                     std::string* overview, std::string* error);
 
 // The C prototype of a row's entry point, from its SQL types.
 std::string c_prototypes();

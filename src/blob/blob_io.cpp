@@ -1,7 +1,7 @@
 #include "blob/blob_io.h"
+#include "frame/ascii.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace vexal::blob {
@@ -161,7 +161,7 @@ std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
 }
 
 std::size_t trimmed(const char* p, std::size_t n) noexcept {
-    while (n > 0 && std::isspace(static_cast<unsigned char>(p[n - 1]))) --n;
+    while (n > 0 && ascii::is_space(static_cast<unsigned char>(p[n - 1]))) --n;
     return n;
 }
 

@@ -55,7 +55,7 @@ std::size_t segment_size(BLOBCALLBACK b) noexcept;
 // bytes; stops early when the callback says there is no more. Returns the bytes delivered.
 std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
 
-// The end of p[0, n) less its trailing white space (isspace, in the process locale).
+// The end of p[0, n) less its trailing white space (ASCII white space).
 std::size_t trimmed(const char* p, std::size_t n) noexcept;
 
 // The end of the blob's text among its first got bytes, read into p by read_into with room cap:

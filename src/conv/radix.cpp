@@ -2,8 +2,8 @@
 // alphabet, the fixed base-33 form, and hexadecimal.
 #include "conv/digits.h"
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -51,15 +51,15 @@ std::optional<Digits> to_33(int32_t value) noexcept { return to_base(value, 33, 
 int32_t from_33(std::string_view text) noexcept { return from_base(text, 33, kBase33); }
 
 // Four bits a character, the oldest dropping out at the top. Every letter counts (G is 16, Z 35)
-// and anything else counts 0; digits and letters are what the process locale says they are.
+// and anything else counts 0, bytes from 128 up too (they are no letters here).
 int32_t hex_to_int(std::string_view text) noexcept {
     uint32_t r = 0;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         r <<= 4;
-        if (std::isdigit(c)) r += c - uint32_t{'0'};
-        else if (std::isupper(c)) r += c - uint32_t{55};
-        else if (std::islower(c)) r += c - uint32_t{87};
+        if (ascii::is_digit(c)) r += c - uint32_t{'0'};
+        else if (ascii::is_upper(c)) r += c - uint32_t{55};
+        else if (ascii::is_lower(c)) r += c - uint32_t{87};
     }
     return static_cast<int32_t>(r);
 }

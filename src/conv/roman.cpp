@@ -1,7 +1,7 @@
 // Roman numerals: written by the greedy table walk, read by the subtractive rule.
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string_view>
 
@@ -45,7 +45,7 @@ int32_t roman_to_arabic(std::string_view text) noexcept {
     uint32_t r = 0;
     uint32_t pending = 0;
     for (char ch : text) {
-        const uint32_t v = numeral(std::toupper(static_cast<unsigned char>(ch)));
+        const uint32_t v = numeral(ascii::to_upper(static_cast<unsigned char>(ch)));
         if (v == 0) return -1;
         if (pending != 0) r += pending < v ? 0u - pending : pending;
         pending = v;

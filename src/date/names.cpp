@@ -3,6 +3,7 @@
 // The names are Latin-1, one byte per letter.
 #include "date/calendar.h"
 #include "frame/adapter.h"
+#include "frame/c_locale.h"
 #include "shared/lang.h"
 
 #include <cstdint>
@@ -124,6 +125,8 @@ void format_fields(Writer& out, const char* format, const Tm& t) noexcept {
 
 // strftime in the process locale, given at most 255 bytes; a text that would not fit (or an
 // empty one) leaves the result empty. The decoded fields carry no time zone: "%Z" writes UTC.
+// The one function whose result follows the server's locale, on purpose: "%B", "%a", "%c" and
+// "%x" write the locale's names and forms. Everything else answers as in the C locale.
 void format_strftime(Writer& out, const Tm& t, const char* format) noexcept {
     constexpr std::size_t kMax = 255;
     Tm fields = t;
@@ -131,10 +134,10 @@ void format_strftime(Writer& out, const Tm& t, const char* format) noexcept {
     out.commit(std::strftime(out.end(), kMax, format, &fields));
 }
 
-// strtol's number at p (0 if there is none), reduced modulo m into 0 to m - 1 so that no later
-// product overflows; `raw` receives the number as read.
+// strtol's number at p, as in the C locale (0 if there is none), reduced modulo m into 0 to
+// m - 1 so that no later product overflows; `raw` receives the number as read.
 int64_t number_mod(const char* p, int64_t m, long* raw = nullptr) noexcept {
-    const long v = std::strtol(p, nullptr, 10);
+    const long v = c_strtol(p, nullptr, 10);
     if (raw != nullptr) *raw = v;
     return floor_mod(v % m, m);
 }

@@ -1,8 +1,8 @@
 // Periods: signed lengths of time in whole seconds, written [-][days:]hh:mm:ss. A day is always
 // 86400 seconds. Values are 64-bit throughout, so sums and products never wrap.
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 
@@ -29,7 +29,7 @@ void write_period(Writer& out, int64_t value) noexcept {
 // One field as scanf's "%d" takes it: blanks, an optional sign, at least one digit. A field
 // past the 32-bit range is no number.
 std::optional<int64_t> read_field(const char*& p) noexcept {
-    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    while (ascii::is_space(static_cast<unsigned char>(*p))) ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     if (*p < '0' || *p > '9') return std::nullopt;

@@ -1,7 +1,8 @@
 #include "frame/catalog.h"
 
+#include "frame/ascii.h"
+
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string_view>
 
@@ -49,7 +50,7 @@ constexpr std::string_view kTaken[] = {
 
 bool name_is_taken(const char* name) {
     std::string lower;
-    for (const char* p = name; *p; ++p) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    for (const char* p = name; *p; ++p) lower += static_cast<char>(ascii::to_lower(static_cast<unsigned char>(*p)));
     return std::binary_search(std::begin(kTaken), std::end(kTaken), std::string_view(lower));
 }
 

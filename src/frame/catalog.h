@@ -54,6 +54,26 @@ std::vector<std::string> split_args(const std::string& args);
 // Whether a row is an SQL function (not an exported routine or data symbol).
 inline bool declared(const Row& r) { return r.shape != Shape::Routine && r.shape != Shape::Data; }
 
+// The reference beyond the rows (names are SQL names).
+struct Topic {
+    const char* family;  // the section's family
+    const char* title;
+    const char* first;   // the topic runs from this function to the next topic's first
+};
+struct Task {
+    const char* task;       // what a user wants done, as they would say it
+    const char* functions;  // ours that do it, blank-separated
+    const char* builtin;    // the Firebird built-in for the job and how it differs; "" for none
+};
+// A result that would surprise a user who knows the built-in doing the same job.
+struct Note {
+    const char* function;
+    const char* text;
+};
+std::span<const Topic> topics();
+std::span<const Task> tasks();
+std::span<const Note> notes();
+
 // One per family, each defined beside the family's code.
 Section frame_section();
 Section date_section();

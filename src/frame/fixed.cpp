@@ -1,6 +1,6 @@
 #include "frame/fixed.h"
 
-#include <langinfo.h>
+#include "frame/c_locale.h"
 
 #include <cfenv>
 #include <cmath>
@@ -33,10 +33,8 @@ char* digits_before(char* end, uint64_t v, int width) noexcept {
 // The text into out (room for at least 42 bytes); false when snprintf must write it.
 bool fast_fixed(char* out, int& len, double v, int places) noexcept {
     if (places > kMostPlaces || !(std::fabs(v) < 0x1p64)) return false;
-    // printf rounds in the current rounding mode and writes the locale's decimal point.
+    // printf rounds in the current rounding mode.
     if (std::fegetround() != FE_TONEAREST) return false;
-    const char* point = nl_langinfo(RADIXCHAR);
-    if (point[0] != '.' || point[1] != '\0') return false;
 
     // |v| = m * 2^e exactly, m an integer below 2^53.
     uint64_t bits;
@@ -89,7 +87,10 @@ bool fast_fixed(char* out, int& len, double v, int places) noexcept {
 int format_fixed(char* buf, std::size_t cap, double v, int places) noexcept {
     char text[48];
     int len = 0;
-    if (places < 0 || !fast_fixed(text, len, v, places)) return std::snprintf(buf, cap, "%.*f", places, v);
+    if (places < 0 || !fast_fixed(text, len, v, places)) {
+        const CLocaleScope in_c;
+        return std::snprintf(buf, cap, "%.*f", places, v);
+    }
     if (cap > 0) {
         const std::size_t n = static_cast<std::size_t>(len) < cap ? static_cast<std::size_t>(len) : cap - 1;
         std::memcpy(buf, text, n);

@@ -12,8 +12,8 @@ namespace vexal {
 // terminator, and returns its whole length, as snprintf does. The text is the exact decimal
 // rounding of the binary value, ties to even, byte for byte what snprintf writes. Values below
 // 2^64 in magnitude with at most 19 places are written here; the rest (NaN, infinities, more
-// places, larger magnitudes, a rounding mode or a decimal point other than the default) by
-// snprintf itself.
+// places, larger magnitudes, a rounding mode other than the default) by snprintf itself, in the
+// C locale: the decimal point is always '.'.
 int format_fixed(char* buf, std::size_t cap, double v, int places) noexcept;
 
 // The same written at the writer's end, cut at its limit.

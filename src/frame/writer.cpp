@@ -1,5 +1,7 @@
 #include "frame/writer.h"
 
+#include "frame/c_locale.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -48,7 +50,8 @@ void Writer::format(const char* fmt, ...) noexcept {
 
 void Writer::vformat(const char* fmt, va_list ap) noexcept {
     // room() + 1: vsnprintf counts the terminator, which finish() overwrites or keeps.
-    int n = std::vsnprintf(buf_ + len_, room() + 1, fmt, ap);
+    const CLocaleScope in_c;
+    const int n = std::vsnprintf(buf_ + len_, room() + 1, fmt, ap);
     if (n < 0) return;
     if (static_cast<std::size_t>(n) > room()) cut_ = true;
     commit(static_cast<std::size_t>(n));

@@ -27,7 +27,7 @@ public:
     void fill(char c, std::size_t count) noexcept;
     // Decimal, with a leading '-' for negatives; at least `min_digits` digits, zero-padded.
     void put_int(int64_t v, int min_digits = 1) noexcept;
-    // printf-style into the room that is left (runs in the process locale, as sprintf does).
+    // printf-style into the room that is left, as in the C locale (the decimal point is '.').
     void format(const char* fmt, ...) noexcept __attribute__((format(printf, 2, 3)));
     void vformat(const char* fmt, va_list ap) noexcept;
 

@@ -1,9 +1,8 @@
 // The two Latin-1 case tables and the functions that map case through them: upper, lower,
 // propercase, the capitals-and-digits key and the folding of accented letters to bare capitals.
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 #include "str/text.h"
-
-#include <cctype>
 
 // a-z, à-ï, ñ-ö and ø-þ to their capitals; ð, ÷, ß and ÿ have none here and stay.
 extern "C" const unsigned char StringUpTab[256] = {
@@ -60,9 +59,9 @@ void map_through(Writer& out, std::string_view text) noexcept {
 void upper(Writer& out, std::string_view text) noexcept { map_through<StringUpTab>(out, text); }
 void lower(Writer& out, std::string_view text) noexcept { map_through<StringLoTab>(out, text); }
 
-// Letters and digits (in the process locale) and every byte from À to ÿ belong to words, so an
-// apostrophe or a hyphen starts a new word: o'neil -> O'Neil.
-bool word_char(char c) noexcept { return byte(c) >= 0xC0 || std::isalnum(byte(c)) != 0; }
+// ASCII letters and digits and every byte from À to ÿ belong to words, so an apostrophe or a
+// hyphen starts a new word: o'neil -> O'Neil.
+bool word_char(char c) noexcept { return byte(c) >= 0xC0 || ascii::is_alnum(byte(c)); }
 
 void propercase(Writer& out, std::string_view text) noexcept {
     bool start = true;

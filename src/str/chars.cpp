@@ -1,6 +1,7 @@
 // Single characters: codes, stepping, repetition, constant strings for characters that are
 // awkward to write in SQL, the version text, a pass-through and the conditional value aif.
 #include "frame/adapter.h"
+#include "frame/c_locale.h"
 #include "str/text.h"
 
 #include <cmath>
@@ -40,10 +41,10 @@ std::string_view lf() noexcept { return "\n"; }
 std::string_view crlf() noexcept { return "\r\n"; }
 std::string_view version() noexcept { return "vexal 20070209"; }
 
-// strtod of the text, rounded to single precision. Doubles beyond the float range become
+// strtod of the text as in the C locale (the decimal point is '.'), rounded to single precision. Doubles beyond the float range become
 // infinities, as the conversion rounds them, without the undefined cast.
 float single_of(const char* text) noexcept {
-    const double d = std::strtod(text, nullptr);
+    const double d = c_strtod(text, nullptr);
     constexpr double kOverflow = 0x1.ffffffp+127;  // halfway between FLT_MAX and the next power of 2
     if (std::fabs(d) >= kOverflow) return std::signbit(d) ? -INFINITY : INFINITY;
     return static_cast<float>(d);

@@ -1,10 +1,10 @@
 // Phonetic codes: soundex, a letter and four digits, and gsoundex, a letter code for German
 // spelling (umlauts, and pairs such as EI, EU, PF and TZ).
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 #include "str/text.h"
 
 #include <array>
-#include <cctype>
 #include <iterator>
 
 namespace vexal::str {
@@ -17,12 +17,12 @@ char soundex_digit(char c) noexcept {
     return u >= 'a' && u <= 'z' ? kDigits[u - 'a'] - '0' : 0;
 }
 
-// The first character upper-cased (blank for the empty text), then the digits of the letters
+// The first character, a to z upper-cased (blank for the empty text), then the digits of the letters
 // after it; a digit equal to the last one written is left out, even across uncoded letters.
 void soundex(Writer& out, std::string_view name) noexcept {
     char code[5] = {' ', '0', '0', '0', '0'};
     if (!name.empty()) {
-        code[0] = static_cast<char>(std::toupper(byte(name[0])));
+        code[0] = static_cast<char>(ascii::to_upper(byte(name[0])));
         int written = 0;
         char last = 0;
         for (std::size_t i = 1; i < name.size() && written < 4; ++i) {

@@ -2,11 +2,11 @@
 // text by count and position, removal of one character, reversal and length. mid, strcopy and
 // strrm count positions from 0, mid1 from 1.
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 #include "str/shapes.h"
 #include "str/text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vexal::str {
 namespace {
@@ -55,7 +55,7 @@ void padcenter(Writer& out, std::string_view text, std::string_view padding, int
     repeat(out, padding, d / 2, 0);
 }
 
-bool space(char c) noexcept { return std::isspace(byte(c)) != 0; }
+bool space(char c) noexcept { return ascii::is_space(byte(c)); }
 
 std::string_view ltrim(std::string_view text) noexcept {
     std::size_t b = 0;

@@ -3,15 +3,15 @@
 // wordnum), the blank alone (findword, findnthword), or the start of a letter, digit or
 // apostrophe (findwordindex).
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 #include "str/text.h"
 
-#include <cctype>
 #include <optional>
 
 namespace vexal::str {
 namespace {
 
-bool space(char c) noexcept { return std::isspace(byte(c)) != 0; }
+bool space(char c) noexcept { return ascii::is_space(byte(c)); }
 
 // Maximal runs of characters that are not separators.
 template <class Sep>
@@ -100,7 +100,7 @@ std::optional<int32_t> word_start(std::string_view text, int32_t start) noexcept
     if (start < 0) return std::nullopt;
     for (std::size_t i = static_cast<std::size_t>(start); i < text.size(); ++i) {
         const char c = text[i];
-        if (std::isalnum(byte(c)) != 0) return static_cast<int32_t>(i);
+        if (ascii::is_alnum(byte(c))) return static_cast<int32_t>(i);
         if (c == '\'' && i != static_cast<std::size_t>(start) && !space(text[i - 1])) return static_cast<int32_t>(i);
     }
     return std::nullopt;

@@ -7,30 +7,33 @@
 # runs print no error and change nothing. Then a user other than SYSDBA calls every catalog example
 # after declare.sql and after upgrade.sql, and the README's grant-to-a-role recipe works.
 #   run.sh <folder of vexal.so> <work dir> <charset> <version>
+# VEXAL_FIREBIRD=4: on Firebird 4 (tools/sandbox.sh), with the same ib_udf and fbudf of Firebird 3.
 set -Eeuo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 t=$here/tests/scripts
 lib=$1 cs=$3 version=$4
 mkdir -p "$2/$cs"
 work=$(cd "$2/$cs" && pwd)
-FB=/usr/lib/x86_64-linux-gnu/firebird/3.0
+# Firebird's packaged ib_udf and fbudf (Firebird 4's packages have none; it loads these as well).
+FB_UDF=/usr/lib/x86_64-linux-gnu/firebird/3.0/UDF
 root=$work/root
 trap 'echo "FAILED in a $cs database at line $LINENO of $0" >&2' ERR
 
 "$here/tools/sandbox.sh" root "$root" "$lib"
-# ib_udf and fbudf load from Firebird's own UDF folder, beside ours.
-sed -i "s#^UdfAccess = .*#&;$FB/UDF#" "$root/firebird.conf"
+# ib_udf and fbudf load from their own folder, beside ours.
+sed -i "s#^UdfAccess = .*#&;$FB_UDF#" "$root/firebird.conf"
 
+# isql, embedded, as the user named.
 as() {
     local user=$1 db=$2
     shift 2
-    FIREBIRD=$root FIREBIRD_LOCK=$root/lock TMP=$root/tmp ISC_USER=$user isql-fb -q "$@" "$db"
+    if [ "${VEXAL_FIREBIRD:-3}" = 3 ]; then
+        FIREBIRD=$root FIREBIRD_LOCK=$root/lock TMP=$root/tmp ISC_USER=$user isql-fb -q "$@" "$db"
+    else
+        ISC_USER=$user "$here/tools/fb4.sh" run "$root" isql-fb -q "$@" "$db"
+    fi
 }
-create() {
-    rm -f "$1"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$1" "$cs" |
-        FIREBIRD=$root FIREBIRD_LOCK=$root/lock isql-fb -q
-}
+create() { "$here/tools/sandbox.sh" create "$root" "$1" "$cs"; }
 fail() { echo "FAILED in a $cs database: $*" >&2; exit 1; }
 # isql pads the lines of a result to the column's width.
 tidy() { sed 's/ *$//' | grep -v '^$' || true; }
@@ -117,8 +120,8 @@ grep -q 'no permission for EXECUTE' <<< "$refused" ||
 # The database of other functions.
 db=$work/mixed.fdb
 create "$db"
-as SYSDBA "$db" -i "$FB/UDF/ib_udf.sql" > /dev/null 2>&1 || true  # strlen's CSTRING(32767) is too long in UTF8
-as SYSDBA "$db" -b -i "$FB/UDF/fbudf.sql"
+as SYSDBA "$db" -i "$FB_UDF/ib_udf.sql" > /dev/null 2>&1 || true  # strlen's CSTRING(32767) is too long in UTF8
+as SYSDBA "$db" -b -i "$FB_UDF/fbudf.sql"
 as SYSDBA "$db" -b -i "$t/foreign.sql"
 dump "$db" > "$work/before.dump"
 # Theirs: everything but the three that are vexal's own (foreign.sql).

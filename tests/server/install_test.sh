@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Install into folders of the test's own, start a real SuperServer on a loopback port that loads
-# the module from there, and through TCP: declare, run every catalog example (as SYSDBA and as a
-# user of the server's own), upgrade, see drop.sql keep a function a view depends on, drop
-# everything, upgrade an empty database and call every example as that user again, uninstall.
+# Install into folders of the test's own (with --configure on a firebird.conf of its own), start a
+# real SuperServer on a loopback port that loads both modules from there, and through TCP: declare,
+# run every catalog example (as SYSDBA and as a user of the server's own), upgrade, see drop.sql
+# keep a function a view depends on, drop everything, upgrade an empty database and call every
+# example as that user again; create the UDR routines in another database and run their examples;
+# uninstall, and the firebird.conf is byte for byte what it was.
 #   install_test.sh <build dir>
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,8 +16,19 @@ root=$work/root
 cleanup() { "$here/tests/server/superserver.sh" stop "$root"; }
 trap cleanup EXIT
 
-VEXAL_BUILD=$build "$here/vexal" install --udf-dir "$work/udf" --share-dir "$work/share" >/dev/null
-test -f "$work/udf/vexal.so" && test -f "$work/share/sql/declare.sql"
+# A firebird.conf as Debian's, with UDFs allowed in two folders already.
+conf=$work/firebird.conf
+sed 's|^UdfAccess = None$|UdfAccess = Restrict UDF;/opt/company_udfs|' /etc/firebird/3.0/firebird.conf > "$conf"
+cp -p "$conf" "$work/firebird.conf.original"
+dirs=(--firebird 3 --udf-dir "$work/udf" --udr-dir "$work/udr" --share-dir "$work/share" --conf "$conf")
+VEXAL_BUILD=$build "$here/vexal" install "${dirs[@]}" --configure >/dev/null
+test -f "$work/udf/vexal.so" && test -f "$work/udr/libvexal_udr.so" && test -f "$work/udr/create_udr.sql" &&
+    test -f "$work/share/sql/declare.sql"
+grep -q "^UdfAccess = Restrict UDF;/opt/company_udfs;$work/udf\$" "$conf" ||
+    { echo "UdfAccess after --configure: $(grep '^UdfAccess' "$conf")"; exit 1; }
+# Installing again keeps the first backup.
+VEXAL_BUILD=$build "$here/vexal" install "${dirs[@]}" --configure >/dev/null
+cmp -s "$conf.before-vexal" "$work/firebird.conf.original" || { echo "a second install changed the backup"; exit 1; }
 
 # A free loopback port.
 port=
@@ -23,7 +36,7 @@ for p in $(shuf -i 20000-40000 -n 20); do
     if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
 done
 [ -n "$port" ]
-"$here/tests/server/superserver.sh" start "$root" "$work/udf" "$port"
+VEXAL_UDR_DIR=$work/udr "$here/tests/server/superserver.sh" start "$root" "$work/udf" "$port"
 
 export ISC_USER=SYSDBA ISC_PASSWORD
 ISC_PASSWORD=$(cat "$root/password")
@@ -71,8 +84,19 @@ tcp -b -i "$work/share/sql/upgrade.sql" >/dev/null
 as_tester upgrade.sql
 tcp -b -i "$work/share/sql/drop.sql"
 
+# The UDR module as installed, loaded by the server from the installed folder.
+db=127.0.0.1/$port:$work/udr.fdb
+echo "CREATE DATABASE '$db' DEFAULT CHARACTER SET UTF8;" | isql-fb -q
+tcp -b -i "$work/udr/create_udr.sql"
+created=$(grep -c 'ENGINE UDR' "$work/udr/create_udr.sql")
+tcp -i "$here/sql/examples_udr.sql" > "$work/examples_udr.out" 2>&1 || true
+"$here/tests/sql/compare_examples.sh" "$here/sql/examples_udr.sql" "$work/examples_udr.out"
+
 cleanup
 trap - EXIT
-VEXAL_BUILD=$build "$here/vexal" uninstall --udf-dir "$work/udf" --share-dir "$work/share" >/dev/null
-[ ! -e "$work/udf/vexal.so" ] && [ ! -e "$work/share" ]
-echo "installed, declared $declared functions through TCP, called them as SYSDBA and as another user, upgraded, dropped and uninstalled"
+VEXAL_BUILD=$build "$here/vexal" uninstall --share-dir "$work/share" >/dev/null
+[ ! -e "$work/udf" ] && [ ! -e "$work/udr" ] && [ ! -e "$work/share" ]
+cmp "$conf" "$work/firebird.conf.original" && [ ! -e "$conf.before-vexal" ] ||
+    { echo "firebird.conf not restored: $(diff "$work/firebird.conf.original" "$conf")"; exit 1; }
+echo "installed, declared $declared functions through TCP, called them as SYSDBA and as another user," \
+     "upgraded, dropped, created $created UDR routines and ran their examples, uninstalled; firebird.conf as it was"

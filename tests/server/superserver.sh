@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real Firebird 3 SuperServer of the tests' own: private root, own security database with a
 # password made up for this run, listening on a loopback port only.
-#   superserver.sh start <root> <udf folder> <port>   prints nothing; the password is in <root>/password
+#   superserver.sh start <root> <udf folder> <port>   prints nothing; the password is in <root>/password;
+#                   with VEXAL_UDR_DIR set, its UDR engine loads modules from there
 #   superserver.sh stop <root>
 set -euo pipefail
 FB=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -12,6 +13,11 @@ start() {
     mkdir -p "$root/intl" "$root/tmp"
     root=$(cd "$root" && pwd)
     for x in plugins lib firebird.msg plugins.conf; do ln -sfn "$FB/$x" "$root/$x"; done
+    if [ -n "${VEXAL_UDR_DIR:-}" ]; then
+        rm -f "$root/plugins.conf"
+        printf 'Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\nConfig = UDR_config {\n\tpath = %s\n}\n' \
+            "$(cd "$VEXAL_UDR_DIR" && pwd)" > "$root/plugins.conf"
+    fi
     cp -fL "$FB/intl/libfbintl.so" "$FB/intl/fbintl.conf" "$root/intl/"
     cp -f /var/lib/firebird/3.0/system/security3.fdb "$root/security3.fdb"
     chmod 600 "$root/security3.fdb"

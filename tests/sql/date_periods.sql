@@ -7,7 +7,7 @@ SELECT seconds2period(3661) AS one_hour, seconds2period(90061) AS one_day, secon
 FROM rdb$database;
 -- Unreadable periods and values past 32 bits are NULL.
 SELECT period2seconds('01:01:01') AS hms, period2seconds('1:0:0:0') AS dhms, period2seconds('-0:0:10') AS negative,
-       period2seconds('1:99:99') AS unbounded, period2seconds(' 1: +2:3 tail') AS blanks_and_tail,
+       period2seconds('1:99:99') AS fields_past_59, period2seconds(' 1: +2:3 tail') AS blanks_and_tail,
        period2seconds('1:2') AS two_fields, period2seconds('1:-2:3') AS negative_field, period2seconds('0:-1:0') AS inner_sign,
        period2seconds('596523:14:08') AS past_32_bits
 FROM rdb$database;

@@ -5,16 +5,28 @@
 #                   runs the file on a copy of that database and compares with test.out (or
 #                   test.<charset>.out where the answer depends on the character set)
 #   run.sh examples <folder of vexal.so> <work dir> <charset>   every catalog example gives its result
+#   run.sh nulls    <folder of vexal.so> <work dir> <charset>   every function with NULL arguments
+#                   gives what the reference's SQL NULL column says
 #   run.sh compact  <folder of vexal.so> <work dir> <charset>   the examples with the compact
 #                   declarations (texts of at most 255 characters)
 #   run.sh udr      <folder of libvexal_udr.so> <work dir> <charset>   the same examples, through the
 #                   functions created as UDR routines instead of UDF declarations
+# VEXAL_FIREBIRD=4 runs them on Firebird 4 (tools/sandbox.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 sandbox=$here/tools/sandbox.sh
 cmd=$1 lib=$2 work=$3 cs=$4
 root=$work/root-$cs
 db=$work/$cs.fdb
+
+# Compares the examples' output with their documented results and, when every one matches, leaves
+# their count in <work>/<name>.passed for the summary of ./vexal test.
+check_examples() {
+    local examples=$1 actual=$2 name=$3
+    rm -f "$work/$name.passed"
+    "$here/tests/sql/compare_examples.sh" "$examples" "$actual"
+    grep -c '^-- expect: ' "$examples" > "$work/$name.passed"
+}
 
 case "$cmd" in
 setup)
@@ -40,30 +52,31 @@ run)
 examples)
     actual=$work/examples.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    check_examples "$here/sql/examples.sql" "$actual" "examples.$cs"
+    ;;
+nulls)
+    actual=$work/nulls.$cs.actual
+    "$sandbox" isql "$root" "$db" -i "$here/sql/nulls.sql" > "$actual" 2>&1 || true
+    "$here/tests/sql/compare_examples.sh" "$here/sql/nulls.sql" "$actual"
     ;;
 compact)
     db=$work/compact-$cs.fdb
-    rm -f "$db"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
-        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" create "$root" "$db" "$cs"
     "$sandbox" isql "$root" "$db" -b -i "$here/sql/declare_compact.sql"
     actual=$work/examples-compact.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$actual"
+    check_examples "$here/sql/examples.sql" "$actual" "examples-compact.$cs"
     ;;
 udr)
     root=$work/root-udr-$cs
     db=$work/udr-$cs.fdb
     mkdir -p "$work"
     VEXAL_UDR_DIR=$lib "$sandbox" root "$root" "$lib"
-    rm -f "$db"
-    printf "CREATE DATABASE '%s' USER 'SYSDBA' DEFAULT CHARACTER SET %s;\n" "$db" "$cs" |
-        FIREBIRD=$(cd "$root" && pwd) FIREBIRD_LOCK="$root/lock" isql-fb -q
+    "$sandbox" create "$root" "$db" "$cs"
     "$sandbox" isql "$root" "$db" -b -i "$here/sql/create_udr.sql"
     actual=$work/examples-udr.$cs.actual
     "$sandbox" isql "$root" "$db" -i "$here/sql/examples_udr.sql" > "$actual" 2>&1 || true
-    "$here/tests/sql/compare_examples.sh" "$here/sql/examples_udr.sql" "$actual"
+    check_examples "$here/sql/examples_udr.sql" "$actual" "examples-udr.$cs"
     ;;
 *) echo "usage: $0 setup|run|examples|udr ..." >&2; exit 2 ;;
 esac

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -81,15 +82,19 @@ TEST(FormatFixed, CutsAsSnprintfDoes) {
     EXPECT_EQ(one[0], '\0');
 }
 
-// Another rounding mode or decimal point: printf's own answer.
-TEST(FormatFixed, FollowsTheRoundingModeAndLocale) {
+// Another rounding mode: printf's own answer. Another locale: still the decimal point of the C
+// locale, on the fast path and on printf's (more in locale_test.cpp).
+TEST(FormatFixed, FollowsTheRoundingModeNotTheLocale) {
     ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
     const std::string up = by_format_fixed(0.125, 2), up_printf = by_printf(0.125, 2);
     std::fesetround(FE_TONEAREST);
     EXPECT_EQ(up, up_printf);
     EXPECT_EQ(up, "0.13");
+    setenv("LOCPATH", VEXAL_LOCALES, 1);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
-        EXPECT_EQ(by_format_fixed(1.5, 1), by_printf(1.5, 1));
+        EXPECT_EQ(by_printf(1.5, 1), "1,5");
+        EXPECT_EQ(by_format_fixed(1.5, 1), "1.5");
+        EXPECT_EQ(by_format_fixed(1.5, 25), "1.5000000000000000000000000");
         std::setlocale(LC_NUMERIC, "C");
     }
 }
