@@ -20,7 +20,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -156,7 +156,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -209,7 +210,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -345,7 +346,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -398,7 +400,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -534,7 +536,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -587,7 +590,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -723,7 +726,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -776,7 +780,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -912,7 +916,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -965,7 +970,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1101,7 +1106,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -1154,7 +1160,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1290,7 +1296,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -1343,7 +1350,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1479,7 +1486,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -1532,7 +1540,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1668,7 +1676,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||

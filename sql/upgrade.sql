@@ -23,7 +23,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -407,7 +407,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -473,7 +474,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -882,7 +883,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -948,7 +950,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1322,7 +1324,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -1388,7 +1391,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -1738,7 +1741,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -1804,7 +1808,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -2168,7 +2172,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -2234,7 +2239,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -2596,7 +2601,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -2662,7 +2668,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -3006,7 +3012,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -3072,7 +3079,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -3413,7 +3420,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
@@ -3479,7 +3487,7 @@ EXECUTE BLOCK RETURNS (line VARCHAR(600) CHARACTER SET NONE) AS
   DECLARE legacy INTEGER;
   DECLARE owner VARCHAR(63);
   DECLARE engine VARCHAR(63);
-  DECLARE sig VARCHAR(1000);
+  DECLARE sig VARCHAR(8000);
   DECLARE one VARCHAR(200);
   DECLARE whose VARCHAR(300);
   DECLARE user_name VARCHAR(63);
@@ -3815,7 +3823,8 @@ BEGIN
       FROM rdb$functions WHERE rdb$function_name = UPPER(:fn) AND rdb$package_name IS NULL
       INTO module, point, legacy, engine, owner, sig;
     n = ROW_COUNT;
-    IF (n > 0) THEN BEGIN
+    -- Only an external function can be ours.
+    IF (n > 0 AND legacy = 1) THEN BEGIN
       FOR SELECT rdb$argument_position || ':' || COALESCE(rdb$mechanism, '-') || ':' ||
                  COALESCE(rdb$field_type, '-') || ':' || COALESCE(rdb$field_scale, 0) || ':' ||
                  COALESCE(rdb$field_length, '-') || ':' || COALESCE(rdb$field_sub_type, 0) || ':' ||
