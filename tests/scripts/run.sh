@@ -19,7 +19,8 @@ FB_UDF=/usr/lib/x86_64-linux-gnu/firebird/3.0/UDF
 root=$work/root
 trap 'echo "FAILED in a $cs database at line $LINENO of $0" >&2' ERR
 
-"$here/tools/sandbox.sh" root "$root" "$lib"
+# The UDR engine too: a database of vexal's UDR routines is one more that upgrade.sql must leave alone.
+VEXAL_UDR_DIR=$lib "$here/tools/sandbox.sh" root "$root" "$lib"
 # ib_udf and fbudf load from their own folder, beside ours.
 sed -i "s#^UdfAccess = .*#&;$FB_UDF#" "$root/firebird.conf"
 
@@ -215,4 +216,20 @@ grep -q -x 'NOT DROPPED dtime: in use by V_DAYS; drop or change that first, then
 summary drop3 "drop.sql: $((ours - taken - 1)) dropped, 1 not dropped (in use), $taken left alone (each named above)"
 untouched "drop.sql with a function in use"
 
-echo "declare, upgrade twice, drop twice, upgrade again in a $cs database with $taken of our names taken"
+# A database of vexal's UDR routines: upgrade.sql names each and declares only the blob functions,
+# which the UDR module does not serve; drop.sql drops those again.
+udr=$work/udr.fdb
+create "$udr"
+as SYSDBA "$udr" -b -i "$here/sql/create_udr.sql"
+routines=$(grep -c 'ENGINE UDR' "$here/sql/create_udr.sql")
+script "$udr" upgrade.sql udr-upgrade
+no_error udr-upgrade
+[ "$(grep -c "^LEFT ALONE  [a-z0-9_]*: a UDR routine (vexal_udr![a-z0-9_]*), vexal's UDR routine; " "$work/udr-upgrade.lines")" = "$routines" ] ||
+    fail "upgrade.sql on UDR routines: $(head -3 "$work/udr-upgrade.lines")"
+summary udr-upgrade "upgrade.sql: $((ours - routines)) declared, 0 re-pointed, 0 descriptions updated, 0 were here already, $routines left alone (each named above)"
+script "$udr" drop.sql udr-drop
+no_error udr-drop
+summary udr-drop "drop.sql: $((ours - routines)) dropped, 0 not dropped (in use), $routines left alone (each named above)"
+
+echo "declare, upgrade twice, drop twice, upgrade again in a $cs database with $taken of our names taken;" \
+     "upgrade and drop beside $routines UDR routines"
