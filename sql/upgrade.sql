@@ -453,7 +453,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -929,7 +929,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -1370,7 +1370,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -1787,7 +1787,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -2218,7 +2218,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -2647,7 +2647,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -3058,7 +3058,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -3466,7 +3466,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||
@@ -3869,7 +3869,7 @@ BEGIN
              ') but with arguments or result that differ from vexal 1.1.0''s, so its calls would give vexal''s code other types. Drop and declare again: DROP EXTERNAL FUNCTION ' ||
              fn || '; then run upgrade.sql';
     ELSE IF (point STARTING WITH 'vexal_udr!') THEN
-      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';
+      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';
     ELSE
       line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||
              ' is not declared here. To have it instead: DROP ' ||

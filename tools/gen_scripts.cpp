@@ -201,7 +201,7 @@ std::string left_alone(bool upgrading) {
                     : "Drop it yourself: DROP EXTERNAL FUNCTION ' || fn || ';';\n");
     if (upgrading) {
         o << "    ELSE IF (point STARTING WITH 'vexal_udr!') THEN\n"
-          << "      line = 'LEFT ALONE  ' || fn || ': ' || whose || ', vexal''s UDR routine; the UDF is not declared beside it';\n"
+          << "      line = 'LEFT ALONE  ' || fn || ': vexal''s UDR routine (' || LEFT(point, 100) || '); the UDF is not declared beside it';\n"
           << "    ELSE\n"
           << "      line = 'LEFT ALONE  ' || fn || ': not vexal''s (' || whose || '); vexal''s ' || fn ||\n"
           << "             ' is not declared here. To have it instead: DROP ' ||\n"

@@ -224,7 +224,7 @@ as SYSDBA "$udr" -b -i "$here/sql/create_udr.sql"
 routines=$(grep -c 'ENGINE UDR' "$here/sql/create_udr.sql")
 script "$udr" upgrade.sql udr-upgrade
 no_error udr-upgrade
-[ "$(grep -c "^LEFT ALONE  [a-z0-9_]*: a UDR routine (vexal_udr![a-z0-9_]*), vexal's UDR routine; " "$work/udr-upgrade.lines")" = "$routines" ] ||
+[ "$(grep -c "^LEFT ALONE  [a-z0-9_]*: vexal's UDR routine (vexal_udr![a-z0-9_]*); the UDF is not declared beside it$" "$work/udr-upgrade.lines")" = "$routines" ] ||
     fail "upgrade.sql on UDR routines: $(head -3 "$work/udr-upgrade.lines")"
 summary udr-upgrade "upgrade.sql: $((ours - routines)) declared, 0 re-pointed, 0 descriptions updated, 0 were here already, $routines left alone (each named above)"
 script "$udr" drop.sql udr-drop
