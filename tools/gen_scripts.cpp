@@ -9,6 +9,7 @@
 #include "tools/gen_common.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -25,6 +26,11 @@ std::string quoted(const std::string& s) {
         if (c == '\'') out += '\'';
     }
     return out;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 [[noreturn]] void refuse(const Row& r, const std::string& why) {
@@ -299,6 +305,38 @@ std::string blocks(bool declaring, const std::string& act, const std::string& sc
     return o.str();
 }
 
+// declare.sql's first statement: where a function of one of our names exists already, it names
+// them and stops the script (SET BAIL ON) before anything is declared.
+std::string taken_check() {
+    std::ostringstream o;
+    o << "\n-- Stops here, declaring nothing, where a function of one of these names exists already.\n"
+      << "SET HEADING OFF;\nSET TERM ^;\n"
+      << "EXECUTE BLOCK RETURNS (line VARCHAR(300) CHARACTER SET NONE) AS\n"
+      << "  DECLARE n INTEGER;\n"
+      << "  DECLARE taken VARCHAR(8000);\n"
+      << "BEGIN\n"
+      << "  SELECT COUNT(*), LIST(TRIM(rdb$function_name), ', ') FROM rdb$functions\n"
+      << "    WHERE rdb$package_name IS NULL AND rdb$function_name IN (";
+    std::size_t width = 1000;
+    const std::vector<const Row*> all = functions();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string name = "'" + upper(sql_name(*all[i])) + "'" + (i + 1 < all.size() ? "," : "");
+        if (width + name.size() > 96) o << "\n     ", width = 5;
+        o << " " << name;
+        width += name.size() + 1;
+    }
+    o << ")\n    INTO n, taken;\n"
+      << "  IF (n > 0) THEN BEGIN\n"
+      << "    line = 'declare.sql declares nothing: this database has ' || n || ' functions of vexal''s names already (' ||\n"
+      << "           LEFT(taken, 120) || IIF(CHAR_LENGTH(taken) > 120, '...', '') || '). Run upgrade.sql instead.';\n"
+      << "    SUSPEND;\n"
+      << "    n = CAST('vexal names taken: run upgrade.sql instead' AS INTEGER);  -- the error that stops the script\n"
+      << "  END\n"
+      << "END^\n"
+      << "SET TERM ;^\nSET HEADING ON;\n";
+    return o.str();
+}
+
 }  // namespace
 
 std::string declare_script(long most) {
@@ -310,14 +348,14 @@ std::string declare_script(long most) {
         o << "-- The compact variant: every text argument and result declared at most " << most << " characters.\n"
           << "-- A row costs less (the engine moves every declared byte), a longer text is an error.\n";
     o << "--\n"
-      << "-- For a database that holds none of these names. It stops at the first name the database\n"
-      << "-- already uses (an earlier vexal, ib_udf, fbudf or any other function) and changes nothing:\n"
+      << "-- For a database that holds none of these names. Where functions of these names exist already\n"
+      << "-- (an earlier vexal's, ib_udf's, fbudf's or any other), it names them, declares nothing and fails:\n"
       << "-- for such a database run upgrade.sql instead, which declares what is missing, brings our\n"
       << "-- own declarations up to date and reports every other function of our names.\n"
       << "--\n"
       << "-- The module must sit in a folder that UdfAccess in firebird.conf allows. To grant the\n"
       << "-- functions to a role instead of everyone, see the README (REVOKE ... FROM PUBLIC).\n"
-      << "SET BAIL ON;\nSET AUTODDL OFF;\n";
+      << "SET BAIL ON;\nSET AUTODDL OFF;\n" << taken_check();
     for (const Row* p : functions()) {
         const Row& r = *p;
         const std::string name = sql_name(r);

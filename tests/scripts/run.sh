@@ -148,9 +148,10 @@ named() {
     [ "$(grep -c '^LEFT ALONE  ' "$work/$1.lines")" = "$taken" ] || fail "$1 names more than $taken: $(cat "$work/$1.lines")"
 }
 
-# declare.sql stops at the first name taken and changes nothing.
+# declare.sql names the functions of our names there, declares nothing and fails.
 as SYSDBA "$db" -i "$here/sql/declare.sql" > "$work/declare.out" 2>&1 && fail "declare.sql did not stop at a taken name"
-grep -q 'already exists' "$work/declare.out" || fail "declare.sql: $(cat "$work/declare.out")"
+grep -q "^declare.sql declares nothing: this database has $((taken + 3)) functions of vexal's names already (" "$work/declare.out" ||
+    fail "declare.sql: $(cat "$work/declare.out")"
 same "$work/before.dump" <(dump "$db") "declare.sql changed the database"
 
 script "$db" upgrade.sql upgrade1
