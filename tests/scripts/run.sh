@@ -94,6 +94,17 @@ as VEXAL_TESTER "$upgraded" -i "$here/sql/examples.sql" > "$work/examples-upgrad
 "$here/tests/sql/compare_examples.sh" "$here/sql/examples.sql" "$work/examples-upgrade.out" ||
     fail "examples called by a user other than SYSDBA after upgrade.sql"
 
+# The compact declarations are ours as well.
+compact=$work/compact.fdb
+create "$compact"
+as SYSDBA "$compact" -b -i "$here/sql/declare_compact.sql"
+script "$compact" upgrade.sql compact-upgrade
+no_error compact-upgrade
+summary compact-upgrade "upgrade.sql: 0 declared, 0 re-pointed, 0 descriptions updated, $ours were here already, 0 left alone"
+script "$compact" drop.sql compact-drop
+no_error compact-drop
+summary compact-drop "drop.sql: $ours dropped, 0 not dropped (in use), 0 left alone"
+
 # The README's recipe: EXECUTE for a role instead of PUBLIC.
 as SYSDBA "$upgraded" -b <<'SQL'
 CREATE ROLE vexal_user;
