@@ -17,12 +17,14 @@ VEXAL_FUZZ_WRITE_SEEDS="$work/seeds" "$bin"
 
 # The UUID generator writes its state file into TMP: keep it in the run's own folder. Three
 # quarters of the time in the C locale, the rest in a Latin-1 one (other character classes,
-# decimal comma), where it can be made.
+# decimal comma), where it can be made. No call may ask for more than 64 MB at once (an input is
+# at most a few hundred KB, so only a size taken on trust from a record would); -rss_limit_mb
+# alone would also set that limit to 4096 MB.
 fuzz() {  # fuzz <seconds> <stats file> [environment ...]
     local seconds=$1 stats=$2 status=0
     shift 2
     env TMP="$work/tmp" TEMP="$work/tmp" VEXAL_FUZZ_STATS="$stats" "$@" \
-        "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+        "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=64 -max_len=4096 \
         -print_final_stats=1 -artifact_prefix="$work/" "$work/new" "$here/fuzz/corpus" \
         "$here/fuzz/regressions" "$work/seeds" > "$work/log" 2>&1 || status=$?
     grep -E '^(#[0-9]+ +(INITED|DONE)|Done |vexal: )|stat::number_of_executed_units|stat::peak_rss' "$work/log" || true

@@ -1,5 +1,4 @@
 #include "blob/blob_io.h"
-#include "frame/ascii.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,22 +7,8 @@ namespace vexal::blob {
 
 namespace {
 
-// The one read loop over a Reader: place(done) names where the next delivery goes and how much
-// room it has (never 0 while done < limit); take(ptr, got) sees each delivery and says whether to
-// read on.
-template <class Place, class Take>
-std::size_t pull(BLOBCALLBACK b, std::size_t limit, Place place, Take take) noexcept {
-    Reader reader(b, limit);
-    std::size_t done = 0;
-    for (;;) {
-        auto [dst, room] = place(done);
-        const std::optional<std::size_t> got = reader.next(dst, room);
-        if (!got) break;
-        done += *got;
-        if (!take(dst, *got)) break;
-    }
-    return done;
-}
+// Room for reading on past what a function keeps, only to learn whether more text follows.
+constexpr std::size_t kScratch = 8192;
 
 // Room for `more` bytes behind the first `used` of buf (capacity cap), at least doubling it when it
 // must grow. False, with buf as it was, when the memory cannot be had.
@@ -38,19 +23,44 @@ bool make_room(Mem& buf, std::size_t& cap, std::size_t used, std::size_t more) n
     return true;
 }
 
+// Reads on to the blob's end or its first byte that is not white space: true for the latter.
+bool text_follows(Reader& reader) noexcept {
+    char rest[kScratch];
+    while (const std::optional<std::size_t> got = reader.next(rest, sizeof rest))
+        if (trimmed(rest, *got) != 0) return true;
+    return false;
+}
+
+// Where the text ends among the stored offsets read so far.
+struct TextEnd {
+    uint64_t done = 0;  // bytes read
+    uint64_t end = 0;   // the offset behind the last byte that is not white space
+    void saw(const char* p, std::size_t n) noexcept {
+        const std::size_t t = trimmed(p, n);
+        if (t > 0) end = done + t;
+        done += n;
+    }
+    // How many of the `have` bytes from offset start are shown, the blob read to its end: up to
+    // the text's end; all of them when they lie wholly behind it.
+    std::size_t shown(uint64_t start, std::size_t have) const noexcept {
+        if (end >= start + have) return have;
+        if (end > start) return static_cast<std::size_t>(end - start);
+        return end == start ? 0 : have;
+    }
+};
+
 }  // namespace
 
 // A callback that reports more than it was offered is believed only up to the offer. Empty
 // segments are real (a zero-length put makes one) but no honest blob has more of them than
 // segments, which bounds a callback that answers "one more, empty" for ever.
-Reader::Reader(BLOBCALLBACK b, std::size_t limit) noexcept
+Reader::Reader(BLOBCALLBACK b) noexcept
     : b_(readable(b) ? b : nullptr),
-      limit_(b_ != nullptr ? std::min(limit, stated_length(b)) : 0),
       empties_allowed_(b_ != nullptr ? std::max<long long>(b->blob_number_segments, 0) + 1 : 0) {}
 
 std::optional<std::size_t> Reader::next(char* dst, std::size_t room) noexcept {
-    if (b_ == nullptr || done_ >= limit_ || room == 0) return std::nullopt;
-    const ISC_USHORT offer = static_cast<ISC_USHORT>(std::min({room, limit_ - done_, kMaxSegment}));
+    if (b_ == nullptr || room == 0) return std::nullopt;
+    const ISC_USHORT offer = static_cast<ISC_USHORT>(std::min(room, kMaxSegment));
     ISC_USHORT got = 0;
     if (b_->blob_get_segment(b_->blob_handle, reinterpret_cast<ISC_UCHAR*>(dst), offer, &got) == 0 ||
         (got == 0 && ++empties_ > empties_allowed_)) {
@@ -58,16 +68,21 @@ std::optional<std::size_t> Reader::next(char* dst, std::size_t room) noexcept {
         return std::nullopt;
     }
     if (got > offer) got = offer;
-    done_ += got;
     return got;
 }
 
+// A stated length that wrapped (negative) says nothing; one that wrapped to a small positive
+// number only makes the deliveries small, and the longest segment, when the record has it, is
+// a second opinion.
 std::size_t segment_size(BLOBCALLBACK b) noexcept {
-    return std::clamp<std::size_t>(readable(b) ? stated_length(b) : 0, 1, kMaxSegment);
+    if (!readable(b)) return 1;
+    if (b->blob_total_length < 0) return kMaxSegment;
+    const long long hint = std::max<long long>(b->blob_total_length, b->blob_max_segment);
+    return std::clamp<std::size_t>(static_cast<std::size_t>(hint), 1, kMaxSegment);
 }
 
 Window::Window(BLOBCALLBACK b) noexcept
-    : reader_(b, stated_length(b)), segment_(segment_size(b)), cap_(segment_ + kKeptAtFirst),
+    : reader_(b), segment_(segment_size(b)), cap_(segment_ + kKeptAtFirst),
       buf_(static_cast<char*>(std::malloc(cap_))) {
     failed_ = buf_ == nullptr;
 }
@@ -112,86 +127,87 @@ void Window::drop(std::size_t n) noexcept {
     settled_ = settled_ > n ? settled_ - n : 0;
 }
 
-Output::Output(BLOBCALLBACK out) noexcept
-    : out_(out), cap_(4 * kMaxSegment), buf_(static_cast<char*>(std::malloc(cap_))) {
-    failed_ = buf_ == nullptr;
-}
-
-void Output::put(std::string_view s) noexcept {
-    if (failed_ || s.empty()) return;
-    if (cap_ - tail_ < s.size()) {
-        std::memmove(buf_.get(), buf_.get() + head_, tail_ - head_);
-        tail_ -= head_, settled_ -= head_, head_ = 0;
-    }
-    if (!make_room(buf_, cap_, tail_, s.size())) {
-        failed_ = true;
-        return;
-    }
-    std::memcpy(buf_.get() + tail_, s.data(), s.size());
-    const std::size_t n = trimmed(s.data(), s.size());
-    if (n > 0) settled_ = tail_ + n;
-    tail_ += s.size();
-    while (settled_ - head_ >= kMaxSegment) {
-        blob::put(out_, buf_.get() + head_, kMaxSegment);
-        head_ += kMaxSegment;
-        wrote_ = true;
-    }
-}
-
-void Output::finish() noexcept {
-    if (failed_) return;
-    const std::size_t n = settled_ - head_;
-    if (n > 0 || !wrote_) blob::put(out_, buf_.get() + head_, n);
-}
-
 bool readable(BLOBCALLBACK b) noexcept {
     return b != nullptr && b->blob_handle != nullptr && b->blob_get_segment != nullptr;
 }
 
-std::size_t stated_length(BLOBCALLBACK b) noexcept {
-    if (b == nullptr || b->blob_total_length <= 0) return 0;
-    return static_cast<std::size_t>(b->blob_total_length);
-}
-
 std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
-    const std::size_t limit = std::min(cap, stated_length(b));
-    return pull(
-        b, limit, [&](std::size_t done) { return std::pair{dst + done, limit - done}; },
-        [](char*, std::size_t) { return true; });
+    Reader reader(b);
+    std::size_t done = 0;
+    while (const std::optional<std::size_t> got = reader.next(dst + done, cap - done)) done += *got;
+    return done;
 }
 
 std::size_t trimmed(const char* p, std::size_t n) noexcept {
-    while (n > 0 && ascii::is_space(static_cast<unsigned char>(p[n - 1]))) --n;
+    while (n > 0 && is_space(p[n - 1])) --n;
     return n;
 }
 
-std::size_t text_end(BLOBCALLBACK b, const char* p, std::size_t got, std::size_t cap) noexcept {
-    const std::size_t n = trimmed(p, got);
-    const std::size_t size = stated_length(b);
-    if (n == got || got < cap || size <= cap) return n;
-    // The white space at the cut is trailing only if nothing but white space follows it. The
-    // rest goes through a small buffer, and only until its first other byte.
-    char rest[4096];
-    bool text = false;
-    pull(
-        b, size - got, [&](std::size_t) { return std::pair{rest, sizeof rest}; },
-        [&](char* q, std::size_t k) { return !(text = trimmed(q, k) != 0); });
-    return text ? got : n;
+// The bytes in front of the piece go through dst too, as much of it as there is room; the piece
+// is then read straight into place.
+std::size_t read_piece(BLOBCALLBACK b, char* dst, std::size_t size, uint64_t start, std::size_t len) noexcept {
+    if (len == 0) return 0;
+    Reader reader(b);
+    TextEnd t;
+    while (t.done < start) {
+        const std::optional<std::size_t> got = reader.next(dst, static_cast<std::size_t>(std::min<uint64_t>(size, start - t.done)));
+        if (!got) return 0;
+        t.saw(dst, *got);
+    }
+    std::size_t have = 0;
+    while (have < len) {
+        const std::optional<std::size_t> got = reader.next(dst + have, len - have);
+        if (!got) break;
+        t.saw(dst + have, *got);
+        have += *got;
+    }
+    // White space at the piece's end is text when text follows it.
+    if (t.end < t.done && !reader.ended() && text_follows(reader)) return have;
+    return t.shown(start, have);
+}
+
+// The last n bytes go round a ring in dst while the blob streams by, and are put in order at
+// its end.
+std::size_t read_tail(BLOBCALLBACK b, char* dst, std::size_t n) noexcept {
+    if (n == 0) return 0;
+    Reader reader(b);
+    TextEnd t;
+    char seg[kScratch];
+    while (const std::optional<std::size_t> got = reader.next(seg, sizeof seg)) {
+        const std::size_t k = std::min(*got, n);
+        const char* src = seg + *got - k;
+        const std::size_t at = static_cast<std::size_t>((t.done + *got - k) % n);
+        const std::size_t first = std::min(k, n - at);
+        std::memcpy(dst + at, src, first);
+        std::memcpy(dst, src + first, k - first);
+        t.saw(seg, *got);
+    }
+    if (t.done > n) std::rotate(dst, dst + t.done % n, dst + n);
+    const std::size_t have = static_cast<std::size_t>(std::min<uint64_t>(t.done, n));
+    return t.shown(t.done - have, have);
 }
 
 std::size_t read_text_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
-    const std::size_t n = text_end(b, dst, read_into(b, dst, cap), cap);
+    const std::size_t n = read_piece(b, dst, cap + 1, 0, cap);
     dst[n] = '\0';
     return n;
 }
 
 std::optional<Text> read_text(BLOBCALLBACK b) noexcept {
-    const std::size_t size = readable(b) ? stated_length(b) : 0;
-    Mem mem(static_cast<char*>(std::malloc(size + 1)));
+    std::size_t cap = std::min<std::size_t>(segment_size(b), 1 << 20) + 1, size = 0;
+    Mem mem(static_cast<char*>(std::malloc(cap)));
     if (!mem) return std::nullopt;
-    const std::size_t n = read_text_into(b, mem.get(), size);
-    const char* nul = static_cast<const char*>(std::memchr(mem.get(), '\0', n));
-    const std::string_view view(mem.get(), nul != nullptr ? static_cast<std::size_t>(nul - mem.get()) : n);
+    Reader reader(b);
+    for (;;) {
+        // Room for a segment and the terminator.
+        if (!make_room(mem, cap, size, kMaxSegment + 1)) return std::nullopt;
+        const std::optional<std::size_t> got = reader.next(mem.get() + size, kMaxSegment);
+        if (!got) break;
+        size += *got;
+    }
+    size = trimmed(mem.get(), size);
+    mem[size] = '\0';
+    const std::string_view view(mem.get());
     return Text{std::move(mem), view};
 }
 
@@ -209,46 +225,76 @@ void put(BLOBCALLBACK out, const char* p, std::size_t n) noexcept {
 void put_trimmed(BLOBCALLBACK out, std::string_view s) noexcept { put(out, s.data(), trimmed(s.data(), s.size())); }
 
 void copy(BLOBCALLBACK in, BLOBCALLBACK out, char* buf, std::size_t bufsize) noexcept {
-    if (bufsize == 0) return;
-    pull(
-        in, stated_length(in), [&](std::size_t) { return std::pair{buf, bufsize}; },
-        [&](char* p, std::size_t got) {
-            put(out, p, got);
-            return true;
-        });
-}
-
-std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept {
-    const std::size_t size = readable(b) ? stated_length(b) : 0;
-    const std::size_t bufsize = std::min(size, kMaxSegment);
-    Mem buf(bufsize > 0 ? static_cast<char*>(std::malloc(bufsize)) : nullptr);
-    if (bufsize > 0 && !buf) return std::nullopt;
-    // Behind a's bytes, b's text ends at once if a NUL follows them, or if nothing but white
-    // space follows (and a itself does not end in white space, which b would drop too).
-    enum class Seen { Same, Other, Nul, Text } seen = Seen::Same;
-    std::size_t done = 0;
-    pull(
-        b, size, [&](std::size_t) { return std::pair{buf.get(), bufsize}; },
-        [&](char* p, std::size_t n) {
-            std::size_t i = 0;
-            if (done < a.size()) {
-                i = std::min(n, a.size() - done);
-                if (std::memcmp(p, a.data() + done, i) != 0) seen = Seen::Other;
-            }
-            if (seen == Seen::Same && i < n && done + i == a.size() && p[i] == '\0') seen = Seen::Nul;
-            if (seen == Seen::Same && trimmed(p + i, n - i) != 0) seen = Seen::Text;
-            done += n;
-            return seen == Seen::Same;
-        });
-    if (seen != Seen::Same) return seen == Seen::Nul;
-    return done >= a.size() && trimmed(a.data(), a.size()) == a.size();
+    Reader reader(in);
+    while (const std::optional<std::size_t> got = reader.next(buf, bufsize)) put(out, buf, *got);
 }
 
 std::size_t copy_buffer_size(BLOBCALLBACK a, BLOBCALLBACK b) noexcept {
-    std::size_t n = 0;
-    if (readable(a)) n = stated_length(a);
-    if (readable(b)) n = std::max(n, stated_length(b));
-    return std::min(n, kMaxSegment);
+    return std::max(readable(a) ? segment_size(a) : 0, readable(b) ? segment_size(b) : 0);
+}
+
+namespace {
+
+// One blob of a comparison: its current delivery, [at, got) of buf.
+struct Side {
+    Reader reader;
+    char* buf;
+    std::size_t size, at = 0, got = 0;
+
+    // The current delivery has bytes left, or the next one is fetched: false at the blob's end.
+    bool more() noexcept {
+        while (at == got) {
+            const std::optional<std::size_t> n = reader.next(buf, size);
+            if (!n) return false;
+            at = 0;
+            got = *n;
+        }
+        return true;
+    }
+    const char* p() const noexcept { return buf + at; }
+    std::size_t left() const noexcept { return got - at; }
+    // Behind the bytes compared so far, this text ends there (true), or goes on.
+    bool ends_here(bool& at_nul) noexcept {
+        at_nul = false;
+        if (!more()) return true;
+        if (*p() == '\0') return at_nul = true;
+        // Only white space up to the blob's end (no NUL) is trailing.
+        do {
+            const char* q = p();
+            std::size_t i = 0;
+            while (i < left() && is_space(q[i])) ++i;
+            if (i < left()) return false;
+            at = got;
+        } while (more());
+        return true;
+    }
+};
+
+}  // namespace
+
+// The two are compared up to their first difference, NUL or end; the common bytes are text of
+// both or of neither. Behind them each text ends at once (a NUL: at that offset; the blob's end
+// or white space to it: behind the common bytes' last byte that is not white space) or goes on,
+// and the texts are equal when both end at the same offset.
+std::optional<bool> texts_equal(BLOBCALLBACK a, BLOBCALLBACK b) noexcept {
+    const std::size_t sa = segment_size(a), sb = segment_size(b);
+    Mem mem(static_cast<char*>(std::malloc(sa + sb)));
+    if (!mem) return std::nullopt;
+    Side x{Reader(a), mem.get(), sa}, y{Reader(b), mem.get() + sa, sb};
+    TextEnd t;
+    while (x.more() && y.more()) {
+        const std::size_t k = std::min(x.left(), y.left());
+        std::size_t i = k;
+        if (std::memcmp(x.p(), y.p(), k) != 0) i = static_cast<std::size_t>(std::mismatch(x.p(), x.p() + k, y.p()).first - x.p());
+        if (const void* nul = std::memchr(x.p(), '\0', i)) i = static_cast<std::size_t>(static_cast<const char*>(nul) - x.p());
+        t.saw(x.p(), i);
+        x.at += i;
+        y.at += i;
+        if (i < k) break;
+    }
+    bool nul_x = false, nul_y = false;
+    if (!x.ends_here(nul_x) || !y.ends_here(nul_y)) return false;
+    return (nul_x ? t.done : t.end) == (nul_y ? t.done : t.end);
 }
 
 }  // namespace vexal::blob

@@ -1,15 +1,22 @@
 // Reading and writing blobs through the server's callback record.
 //
-// The record's counts are the server's own word (32-bit, and possibly wrong); the callbacks take
-// 16-bit sizes. Every read offers the callback at most the room left in its destination and at
-// most the blob's stated total length, so a blob that delivers more than it announced, or more
-// than a result buffer holds, cannot overrun anything. Writes go out in segments of at most
-// 65535 bytes, the most one put call can carry.
+// A blob is what its read callback delivers until it says there is no more. The record's counts
+// are 32-bit and wrap for blobs of 2 GiB and more, so they are hints only: they size working
+// buffers, and no read stops at them. The callbacks take 16-bit sizes. Every read offers the
+// callback at most the room left in its destination, so a blob that delivers more than it
+// announced, or more than a result buffer holds, cannot overrun anything. Writes go out in
+// segments of at most 65535 bytes, the most one put call can carry.
+//
+// Every function here works in a few segments of memory whatever the blob's length: a blob is
+// never held whole, and white space whose fate is not known yet (text, or the trailing white
+// space a text drops) is held as a run (white_run.h), not byte for byte.
 #pragma once
 
 #include "frame/adapter.h"
+#include "frame/ascii.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,41 +34,47 @@ struct Free {
 // Working memory from malloc, released when it goes out of scope.
 using Mem = std::unique_ptr<char[], Free>;
 
+// The white space a text drops at its end: the C locale's set, whatever locale the server runs in.
+inline bool is_space(char c) noexcept { return ascii::is_space(static_cast<unsigned char>(c)); }
+
 // True when the record is there, has a handle and can be read.
 bool readable(BLOBCALLBACK b) noexcept;
-// The record's total length, as a byte count (a negative one counts as 0).
-std::size_t stated_length(BLOBCALLBACK b) noexcept;
 
-// A blob read delivery by delivery, at most `limit` bytes and at most its stated length.
+// A blob read delivery by delivery, to its end.
 class Reader {
 public:
-    Reader(BLOBCALLBACK b, std::size_t limit) noexcept;
+    explicit Reader(BLOBCALLBACK b) noexcept;
     // The next delivery into dst, at most room bytes (and one segment): its length, or nullopt
-    // once the blob has no more (or the limit is reached, or room is 0).
+    // once the blob has no more (or room is 0).
     std::optional<std::size_t> next(char* dst, std::size_t room) noexcept;
+    // The blob said it has no more.
+    bool ended() const noexcept { return b_ == nullptr; }
 
 private:
     BLOBCALLBACK b_;
-    std::size_t limit_;
-    std::size_t done_ = 0;
     long long empties_allowed_;
     long long empties_ = 0;
 };
 
-// The room one delivery of this blob needs: its stated length, at most a segment, at least 1.
+// The room one delivery of this blob needs, from the record's hints: at most a segment, at
+// least 1; a segment when the stated length is not a plausible count.
 std::size_t segment_size(BLOBCALLBACK b) noexcept;
 
-// Reads the blob's segments one after the other into dst, at most min(cap, stated length)
-// bytes; stops early when the callback says there is no more. Returns the bytes delivered.
+// Reads the blob's segments one after the other into dst, at most cap bytes; stops early when
+// the callback says there is no more. Returns the bytes delivered.
 std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
 
-// The end of p[0, n) less its trailing white space (ASCII white space).
+// The end of p[0, n) less its trailing white space.
 std::size_t trimmed(const char* p, std::size_t n) noexcept;
 
-// The end of the blob's text among its first got bytes, read into p by read_into with room cap:
-// got less its trailing white space, or got itself when the blob is longer than cap and goes on
-// with more than white space (then the white space at the cut is text, not trailing).
-std::size_t text_end(BLOBCALLBACK b, const char* p, std::size_t got, std::size_t cap) noexcept;
+// The bytes at stored offsets [start, start + len) of the blob, read into dst (which holds at
+// least `size` bytes, size > len): their number, less those at or behind the text's end when
+// the piece reaches it (the blob's trailing white space; bytes of it the piece starts behind
+// the text's end are shown). Bytes behind the returned length are left as read.
+std::size_t read_piece(BLOBCALLBACK b, char* dst, std::size_t size, uint64_t start, std::size_t len) noexcept;
+// The last n bytes of the blob as stored (n at most kMaxText), into dst, cut at the text's end
+// as read_piece cuts: their number.
+std::size_t read_tail(BLOBCALLBACK b, char* dst, std::size_t n) noexcept;
 
 // Reads the blob into dst (capacity cap + 1), drops its trailing white space and writes the NUL
 // there; the white space stays behind the NUL. Returns the length in front of the NUL.
@@ -72,36 +85,54 @@ struct Text {
     Mem mem;
     std::string_view view;
 };
-// The text of a blob in working memory of stated length + 1 bytes; a NULL blob gives "".
-// nullopt only when the memory cannot be had.
+// The whole text of a blob in working memory that grows as the blob is read; a NULL blob gives
+// "". nullopt only when the memory cannot be had. The one reader that holds a blob whole, for
+// the C callers that ask for it.
 std::optional<Text> read_text(BLOBCALLBACK b) noexcept;
 
 // Streams b's text (read_text's view, never held whole) through buf of `size` bytes (at least
-// 1): feed(p, n) sees its bytes in order, and mark() is called wherever every byte fed so far is
-// certainly text. The bytes fed after the last mark are white space, text only if a NUL follows
-// them: returns true when a NUL ended the text (every byte fed counts), false when the blob ended
-// (only the bytes fed up to the last mark count).
-template <class Feed, class Mark>
-bool stream_text(BLOBCALLBACK b, char* buf, std::size_t size, Feed feed, Mark mark) noexcept {
-    Reader reader(b, stated_length(b));
+// 1). text(p, n) gets bytes that are text, and with them every byte handed to white() before;
+// white(p, n) gets white space that is text only if text() is called again: what white() got
+// since the last text() call is, at the end, the trailing white space the text drops. A NUL ends
+// the text (text() is called once more, with the bytes in front of it, perhaps none). stop(),
+// asked after each delivery, ends the streaming when the caller has what it needs.
+template <class Text, class White, class Stop>
+void stream_text(BLOBCALLBACK b, char* buf, std::size_t size, Text text, White white, Stop stop) noexcept {
+    Reader reader(b);
     while (const std::optional<std::size_t> got = reader.next(buf, size)) {
         if (const void* nul = std::memchr(buf, '\0', *got)) {
-            feed(buf, static_cast<std::size_t>(static_cast<const char*>(nul) - buf));
-            return true;
+            text(buf, static_cast<std::size_t>(static_cast<const char*>(nul) - buf));
+            return;
         }
         const std::size_t n = trimmed(buf, *got);
-        if (n > 0) {
-            feed(buf, n);
-            mark();
-        }
-        feed(buf + n, *got - n);
+        if (n > 0) text(buf, n);
+        if (n < *got) white(buf + n, *got - n);
+        if (stop()) return;
     }
-    return false;
 }
 
+// A state fed with the text as stream_text hands it over: the state `now` sees every byte, and
+// `certain` is `now` as it was where every byte fed was text. At the end `certain` is the state
+// of the text.
+template <class State>
+struct Certain {
+    State now, certain;
+    template <class Feed>
+    auto text(Feed feed) noexcept {
+        return [this, feed](const char* p, std::size_t n) {
+            feed(now, p, n);
+            certain = now;
+        };
+    }
+    template <class Feed>
+    auto white(Feed feed) noexcept {
+        return [this, feed](const char* p, std::size_t n) { feed(now, p, n); };
+    }
+};
+
 // b's text (read_text's view) read through a window that keeps, in front of each new delivery,
-// the bytes its reader is not done with: searching and replacing run over any length in the
-// memory of a segment and what they keep.
+// the bytes its reader is not done with: searching runs over any length in the memory of a
+// segment and what it keeps.
 class Window {
 public:
     explicit Window(BLOBCALLBACK b) noexcept;
@@ -130,31 +161,10 @@ private:
     bool ended_ = false, nul_ = false, failed_ = false;
 };
 
-// An output blob written as put_trimmed would write its whole text: segments of kMaxSegment
-// bytes, the last shorter (one empty segment for an empty text), no trailing white space. Bytes
-// are held until a later byte that is not white space shows they are text, so only a run of
-// white space is ever held at length.
-class Output {
-public:
-    explicit Output(BLOBCALLBACK out) noexcept;
-    void put(std::string_view s) noexcept;
-    // Writes what is held, less its trailing white space.
-    void finish() noexcept;
-    // Memory could not be had (at the start or for a long run of white space).
-    bool failed() const noexcept { return failed_; }
-
-private:
-    BLOBCALLBACK out_;
-    std::size_t cap_;
-    Mem buf_;
-    std::size_t head_ = 0, tail_ = 0, settled_ = 0;
-    bool wrote_ = false, failed_ = false;
-};
-
-// True when b's text equals a, a text without NUL bytes (read_text's view). b is read once,
-// through one buffer of a segment, and compared as it arrives: comparing two blobs holds only
-// one of them whole. nullopt only when that buffer cannot be had.
-std::optional<bool> text_equals(std::string_view a, BLOBCALLBACK b) noexcept;
+// True when the texts of a and b (read_text's views) are equal. Both are read at once, through a
+// segment of memory each, and compared as they arrive. nullopt only when that memory cannot be
+// had.
+std::optional<bool> texts_equal(BLOBCALLBACK a, BLOBCALLBACK b) noexcept;
 
 // Hands n bytes to the output blob, in segments of at most kMaxSegment bytes; n == 0 is passed
 // on as one empty segment.
@@ -162,30 +172,11 @@ void put(BLOBCALLBACK out, const char* p, std::size_t n) noexcept;
 // Writes s less its trailing white space.
 void put_trimmed(BLOBCALLBACK out, std::string_view s) noexcept;
 
-// Copies the input's segments one for one to the output through buf (bufsize bytes), at most the
-// input's stated length. A missing or NULL input copies nothing.
+// Copies the input's segments one for one to the output through buf (bufsize bytes), to the
+// input's end. A missing or NULL input copies nothing.
 void copy(BLOBCALLBACK in, BLOBCALLBACK out, char* buf, std::size_t bufsize) noexcept;
-// The working buffer copy() needs for these inputs: their longest stated length, capped at the
-// largest segment.
+// The working buffer copy() needs for these inputs (either may be missing): the larger of their
+// segment sizes, 0 when neither can be read.
 std::size_t copy_buffer_size(BLOBCALLBACK a, BLOBCALLBACK b) noexcept;
 
 }  // namespace vexal::blob
-
-namespace vexal {
-
-// A text result held in working memory: the frame copies it into the result buffer (at most
-// kMaxText bytes) and the memory goes when the value does.
-struct HeldText {
-    blob::Mem mem;
-    std::string_view view;
-};
-
-namespace frame {
-template <>
-struct Ret<HeldText> {
-    using type = char*;
-    static type put(const HeldText& t) noexcept { return Ret<std::string_view>::put(t.view); }
-};
-}  // namespace frame
-
-}  // namespace vexal

@@ -1,11 +1,11 @@
 // The functions over a blob's text.
 //
-// Words, line counts and search stream the text through a segment's worth of memory; lines and
-// comparison hold a text in working memory as long as the blob. None has a length limit of its
-// own. The text and its pieces by byte position are read straight into the result buffer, which
-// holds 32767 bytes of text, so there a longer blob is handled as its first 32767 bytes. The
-// pieces count positions in the blob as stored: the trailing white space that the text drops
-// stays in the buffer behind its NUL, and a piece that starts inside it shows it.
+// Each streams the blob through a segment's worth of memory or through its result buffer, to the
+// blob's end or to where its answer is known, so none has a length limit of its own and none
+// holds more than a few segments. Pieces by byte position count positions in the blob as stored,
+// for blobs of any length: the trailing white space that the text drops is cut from a piece that
+// reaches it, and a piece that starts inside it shows it. A result holds at most 32767 bytes. A
+// count or offset that does not fit an INTEGER is SQL NULL.
 #include "blob/blob_io.h"
 #include "str/text.h"
 #include "str/intern.h"
@@ -30,27 +30,25 @@ namespace {
 
 void as_text(Writer& w, BlobIn b) noexcept { w.commit(read_text_into(b.rec, w.data(), kMaxText)); }
 
-// len bytes from offset start of the blob as stored, both limited to the blob's stated size.
-void mid(Writer& w, BlobIn b, int64_t start, int64_t len) noexcept {
-    char* buf = w.data();
-    // The stated size's low 32 bits, as a signed count, bounded by what the buffer holds.
-    const int64_t size = std::clamp<int64_t>(static_cast<int32_t>(b.rec->blob_total_length), 0, kMaxText);
-    const std::size_t got = read_into(b.rec, buf, static_cast<std::size_t>(size));
-    // What the blob did not deliver reads as NUL bytes.
-    std::memset(buf + got, 0, static_cast<std::size_t>(size) + 1 - got);
-    buf[text_end(b.rec, buf, got, static_cast<std::size_t>(size))] = '\0';
-    const int64_t pos = std::clamp<int64_t>(start, 0, size);
-    const int64_t n = std::min(std::max<int64_t>(len, 0), size - pos);
-    std::memmove(buf, buf + pos, static_cast<std::size_t>(n));
-    w.commit(static_cast<std::size_t>(n));
+// len bytes from offset start of the blob as stored.
+void mid(Writer& w, BlobIn b, int64_t start, int32_t len) noexcept {
+    const std::size_t n = static_cast<std::size_t>(std::clamp<int64_t>(len, 0, kMaxText));
+    w.commit(read_piece(b.rec, w.data(), kResultSize, static_cast<uint64_t>(std::max<int64_t>(start, 0)), n));
 }
 
 void mid_from0(Writer& w, BlobIn b, int32_t start, int32_t len) noexcept { mid(w, b, start, len); }
 void mid_from1(Writer& w, BlobIn b, int32_t start, int32_t len) noexcept { mid(w, b, int64_t{start} - 1, len); }
 void left(Writer& w, BlobIn b, int32_t n) noexcept { mid(w, b, 0, n); }
+// The last n bytes, or the last 32767 of them when n is larger: those are what a ring of the
+// result buffer's size keeps of a blob read once.
 void right(Writer& w, BlobIn b, int32_t n) noexcept {
-    const int64_t size = static_cast<int32_t>(b.rec->blob_total_length);
-    mid(w, b, size - n, n);
+    w.commit(read_tail(b.rec, w.data(), static_cast<std::size_t>(std::clamp<int64_t>(n, 0, kMaxText))));
+}
+
+// A count or offset as an INTEGER: SQL NULL when it does not fit.
+std::optional<int32_t> integer(uint64_t v) noexcept {
+    if (v > static_cast<uint64_t>(INT32_MAX)) return std::nullopt;
+    return static_cast<int32_t>(v);
 }
 
 // Counting runs over the text 16 bytes at a time, in GCC's vector types (one compare tests
@@ -87,7 +85,7 @@ Block separators(Block b) noexcept { return (Block)((b == ' ') | (b == '\t') | (
 // Every byte but space, TAB and LF is a word byte: a lone CR between spaces is a word. A word
 // starts at a word byte that opens the text or follows a separator.
 struct Words {
-    uint32_t count = 0;
+    uint64_t count = 0;
     bool after_separator = true;  // the text's start counts as one
 
     void feed(std::string_view v) noexcept {
@@ -98,7 +96,7 @@ struct Words {
             [&](std::size_t i) { return separates_words(v[i - 1]) && !separates_words(v[i]) ? 1u : 0u; });
         after_separator = separates_words(v.back());
     }
-    int32_t result() const noexcept { return static_cast<int32_t>(count); }
+    uint64_t result() const noexcept { return count; }
 };
 
 uint32_t count_lf(std::string_view v) noexcept {
@@ -109,7 +107,7 @@ uint32_t count_lf(std::string_view v) noexcept {
 
 // LF bytes, plus one for a last line without one.
 struct Lines {
-    uint32_t lfs = 0;
+    uint64_t lfs = 0;
     char last = '\n';  // an empty text has no last line
 
     void feed(std::string_view v) noexcept {
@@ -117,7 +115,7 @@ struct Lines {
         lfs += count_lf(v);
         last = v.back();
     }
-    int32_t result() const noexcept { return static_cast<int32_t>(lfs + (last != '\n' ? 1 : 0)); }
+    uint64_t result() const noexcept { return lfs + (last != '\n' ? 1 : 0); }
 };
 
 // Runs a counter over the text as it streams by; the count at the text's end is the one taken
@@ -127,10 +125,10 @@ std::optional<int32_t> count(BlobIn b) noexcept {
     const std::size_t size = segment_size(b.rec);
     Mem buf(static_cast<char*>(std::malloc(size)));
     if (!buf) return std::nullopt;
-    Counter now, certain;
-    const bool to_nul = stream_text(
-        b.rec, buf.get(), size, [&](const char* p, std::size_t n) { now.feed({p, n}); }, [&] { certain = now; });
-    return (to_nul ? now : certain).result();
+    Certain<Counter> c;
+    const auto feed = [](Counter& k, const char* p, std::size_t n) { k.feed({p, n}); };
+    stream_text(b.rec, buf.get(), size, c.text(feed), c.white(feed), [] { return false; });
+    return integer(c.certain.result());
 }
 
 // Zero-based byte offset of the first occurrence, -1 for none; "" is found at 0. The text goes
@@ -141,9 +139,9 @@ std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
     Window w(b.rec);
     const str::Finder finder(pattern, false);
     const std::size_t m = pattern.size();
-    std::size_t base = 0;     // the text's offset of the window's first byte
-    std::size_t certain = 0;  // the text's bytes before this offset are text for certain
-    std::optional<std::size_t> hit;
+    uint64_t base = 0;     // the text's offset of the window's first byte
+    uint64_t certain = 0;  // the text's bytes before this offset are text for certain
+    std::optional<uint64_t> hit;
     while (w.fill()) {
         if (w.settled() > 0 || w.at_nul()) certain = base + w.settled();
         if (!hit) {
@@ -152,7 +150,7 @@ std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
         }
         // An occurrence whose end lies in white space at the window's end is in the text only
         // if more text follows; none further on can end sooner.
-        if (hit && certain >= *hit + m) return static_cast<int32_t>(*hit);
+        if (hit && certain >= *hit + m) return integer(*hit);
         const std::size_t keep = hit ? 0 : std::min(w.bytes().size(), m - 1);
         base += w.bytes().size() - keep;
         w.drop(w.bytes().size() - keep);
@@ -162,50 +160,98 @@ std::optional<int32_t> find(BlobIn b, std::string_view pattern) noexcept {
 }
 
 // 1 when the texts are equal: trailing white space and anything behind a NUL do not count.
-// a's text is held whole, b's compared with it as it is read.
 std::optional<int32_t> compare(BlobIn a, BlobIn b) noexcept {
-    std::optional<Text> ta = read_text(a.rec);
-    if (!ta) return std::nullopt;
-    const std::optional<bool> equal = text_equals(ta->view, b.rec);
+    const std::optional<bool> equal = texts_equal(a.rec, b.rec);
     if (!equal) return std::nullopt;
     return *equal ? 1 : 0;
 }
 
+// Line n of the text as it streams by: the LFs in front of it are counted, its bytes kept in
+// the result buffer (the first 32767 of them), and its end noted.
+struct LineCut {
+    uint64_t skip = 0;    // LFs still to pass
+    uint64_t length = 0;  // the line's bytes so far
+    char last = '\0';     // its last byte
+    bool ended = false;   // its LF has come
+
+    void feed(char* out, const char* p, std::size_t n) noexcept {
+        if (ended) return;
+        // Pieces whose LFs all lie before the line are counted, not stepped through line by
+        // line: short lines would cost a memchr call each.
+        constexpr std::size_t kPiece = 4096;
+        while (skip > 0 && n > kPiece) {
+            const uint32_t lfs = count_lf({p, kPiece});
+            if (lfs >= skip) break;
+            skip -= lfs;
+            p += kPiece;
+            n -= kPiece;
+        }
+        for (; skip > 0; --skip) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));
+            if (lf == nullptr) return;
+            n -= static_cast<std::size_t>(lf + 1 - p);
+            p = lf + 1;
+        }
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const std::size_t take = lf != nullptr ? static_cast<std::size_t>(lf - p) : n;
+        if (length < kMaxText) std::memcpy(out + length, p, std::min<uint64_t>(take, kMaxText - length));
+        length += take;
+        if (take > 0) last = p[take - 1];
+        ended = lf != nullptr;
+    }
+    // The line without its LF and a CR right in front of it; "" for a line the text does not
+    // reach.
+    std::size_t kept() const noexcept {
+        if (skip > 0) return 0;
+        return static_cast<std::size_t>(std::min<uint64_t>(length - (ended && last == '\r' ? 1 : 0), kMaxText));
+    }
+};
+
 // Line n, counted from 1 (n <= 1 is line 1), without its LF and a CR directly in front of it.
-// A line the text does not reach is "".
-std::optional<HeldText> line(BlobIn b, int32_t n) noexcept {
-    std::optional<Text> t = read_text(b.rec);
-    if (!t) return std::nullopt;
-    std::string_view rest = t->view;
-    uint32_t skip = n > 1 ? static_cast<uint32_t>(n) - 1 : 0;
-    // Pieces whose LFs all lie before the wanted line are counted, not stepped through line by
-    // line: short lines would cost a memchr call each.
-    constexpr std::size_t kPiece = 4096;
-    while (skip > 0 && rest.size() > kPiece) {
-        const uint32_t lfs = count_lf(rest.substr(0, kPiece));
-        if (lfs >= skip) break;
-        skip -= lfs;
-        rest.remove_prefix(kPiece);
-    }
-    // Each step needs an LF, so the loop runs at most once per line of the text.
-    for (; skip > 0; --skip) {
-        const std::size_t lf = rest.find('\n');
-        if (lf == std::string_view::npos) return HeldText{std::move(t->mem), rest.substr(rest.size())};
-        rest.remove_prefix(lf + 1);
-    }
-    const std::size_t lf = rest.find('\n');
-    if (lf != std::string_view::npos) {
-        rest = rest.substr(0, lf);
-        if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
-    }
-    return HeldText{std::move(t->mem), rest};
+// A line the text does not reach is "". The blob is read up to the line's LF.
+FilledBuffer line(BlobIn b, int32_t n) noexcept {
+    const std::size_t size = segment_size(b.rec);
+    Mem buf(static_cast<char*>(std::malloc(size)));
+    if (!buf) return {nullptr};
+    char* out = frame::allocate<char>();
+    if (out == nullptr) return {nullptr};
+    Certain<LineCut> c;
+    c.now.skip = n > 1 ? static_cast<uint64_t>(n) - 1 : 0;
+    const auto feed = [out](LineCut& l, const char* p, std::size_t k) { l.feed(out, p, k); };
+    stream_text(b.rec, buf.get(), size, c.text(feed), c.white(feed), [&] { return c.certain.ended; });
+    out[c.certain.kept()] = '\0';
+    return {out};
 }
 
-// The text as one double-quoted field, at most 32758 characters between the quotes.
+// The text as one double-quoted field, at most 32758 characters between the quotes. The
+// quoting drops CRs and writes at least one character for every other byte, so the first 32767
+// bytes of the text that are not CR are all it can use: they are gathered, and quoted.
+struct Gathered {
+    std::size_t length = 0;
+    void feed(char* out, const char* p, std::size_t n) noexcept {
+        while (n > 0 && length < kMaxText) {
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', n));
+            const std::size_t run = cr != nullptr ? static_cast<std::size_t>(cr - p) : n;
+            const std::size_t k = std::min(run, kMaxText - length);
+            std::memcpy(out + length, p, k);
+            length += k;
+            const std::size_t skip = std::min(n, run + 1);
+            p += skip;
+            n -= skip;
+        }
+    }
+};
+
 FilledBuffer quote(BlobIn b) noexcept {
-    std::optional<Text> text = read_text(b.rec);
-    if (!text) return {nullptr};
-    return {intern_excelstring(text->mem.get(), 1)};
+    const std::size_t size = segment_size(b.rec);
+    Mem buf(static_cast<char*>(std::malloc(size + kResultSize)));
+    if (!buf) return {nullptr};
+    char* text = buf.get() + size;
+    Certain<Gathered> c;
+    const auto feed = [text](Gathered& g, const char* p, std::size_t n) { g.feed(text, p, n); };
+    stream_text(b.rec, buf.get(), size, c.text(feed), c.white(feed), [&] { return c.certain.length == kMaxText; });
+    text[c.certain.length] = '\0';
+    return {intern_excelstring(text, 1)};
 }
 
 }  // namespace
@@ -227,8 +273,8 @@ VEXAL_FUNCTION2(blobline, blob::line)
 VEXAL_FUNCTION1(excelblob, blob::quote)
 
 // The text of a blob for C callers: in a result buffer (at most 32767 bytes) when in_buffer is
-// non-zero, else in working memory of the blob's stated length + 1 that the caller frees. A NULL
-// blob gives "". A null pointer only when the memory cannot be had.
+// non-zero, else whole, in working memory that the caller frees. A NULL blob gives "". A null
+// pointer only when the memory cannot be had.
 VEXAL_EXPORT char* intern_blobaspchar(BLOBCALLBACK b, int in_buffer) {
     if (in_buffer != 0) {
         char* buf = frame::allocate<char>();

@@ -39,7 +39,8 @@ SELECT id, blobmid(b, 1, 2) || '|' AS mid_1_2, r_blobmid(b, 1, 5) || '|' AS rmid
 SELECT blobmid(b, NULL, 1) AS a, blobmid(b, 1, NULL) AS b_, blobleft(b, NULL) AS c, blobright(b, NULL) AS d
   FROM bv WHERE id = 5;
 
--- A blob longer than a result buffer counts as its first 32767 bytes: its last bytes lie beyond.
+-- A blob longer than a result buffer: its text is its first 32767 bytes; pieces by position
+-- come from anywhere in it, its last bytes included.
 SELECT blobsize(b) AS size_, octet_length(blobaspchar(b)) AS text_bytes,
        RIGHT(blobaspchar(b), 12) AS text_end, blobmid(b, 32760, 20) AS mid_across_the_limit,
        octet_length(blobleft(b, 40000)) AS left_40000, blobright(b, 5) || '|' AS right_5

@@ -7,6 +7,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,69 @@ struct FakeOut {
     }
     static void put(void* hnd, const ISC_UCHAR* buf, ISC_USHORT size) {
         static_cast<FakeOut*>(hnd)->segments.emplace_back(reinterpret_cast<const char*>(buf), size);
+    }
+};
+
+// A blob of any length made up as it is read, so that 4 GiB cost no memory: `body` repeated
+// `repeats` times, then `tail`, in segments of 65535 bytes. The record states what the server
+// states: the low 32 bits of each count, so from 2 GiB on the length is negative or wraps.
+struct GenBlob {
+    std::string body, tail;
+    uint64_t length, pos = 0;
+    std::string run;  // body repeated past a segment's length, to copy whole deliveries from
+    blobcallback rec{};
+
+    GenBlob(std::string b, uint64_t repeats, std::string t)
+        : body(std::move(b)), tail(std::move(t)), length(body.size() * repeats + tail.size()) {
+        while (run.size() < 65535 + body.size()) run += body;
+        rec.blob_get_segment = &GenBlob::get;
+        rec.blob_handle = this;
+        rec.blob_number_segments = static_cast<ISC_LONG>(static_cast<uint32_t>((length + 65534) / 65535));
+        rec.blob_max_segment = 65535;
+        rec.blob_total_length = static_cast<ISC_LONG>(static_cast<uint32_t>(length));
+    }
+    GenBlob(const GenBlob&) = delete;
+    BLOBCALLBACK r() { return &rec; }
+
+    static short get(void* hnd, ISC_UCHAR* buf, ISC_USHORT size, ISC_USHORT* len) {
+        auto* g = static_cast<GenBlob*>(hnd);
+        if (g->pos == g->length) return 0;
+        const uint64_t segment_left = 65535 - g->pos % 65535;
+        const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>({size, segment_left, g->length - g->pos}));
+        const uint64_t body_end = g->length - g->tail.size();
+        for (std::size_t i = 0; i < n;) {
+            const uint64_t at = g->pos + i;
+            if (at < body_end) {
+                const std::size_t k = static_cast<std::size_t>(std::min<uint64_t>(n - i, body_end - at));
+                std::copy_n(g->run.data() + at % g->body.size(), k, buf + i);
+                i += k;
+            } else {
+                buf[i++] = static_cast<ISC_UCHAR>(g->tail[static_cast<std::size_t>(at - body_end)]);
+            }
+        }
+        g->pos += n;
+        *len = static_cast<ISC_USHORT>(n);
+        return 1;
+    }
+};
+
+// An output blob that keeps only its length, its segment count and its last bytes.
+struct CountOut {
+    uint64_t bytes = 0, segments = 0;
+    std::string last;
+    blobcallback rec{};
+    CountOut() {
+        rec.blob_handle = this;
+        rec.blob_put_segment = &CountOut::put;
+    }
+    CountOut(const CountOut&) = delete;
+    BLOBCALLBACK r() { return &rec; }
+    static void put(void* hnd, const ISC_UCHAR* buf, ISC_USHORT size) {
+        auto* o = static_cast<CountOut*>(hnd);
+        o->bytes += size;
+        ++o->segments;
+        o->last.append(reinterpret_cast<const char*>(buf), size);
+        if (o->last.size() > 64) o->last.erase(0, o->last.size() - 64);
     }
 };
 

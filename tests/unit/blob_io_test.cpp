@@ -29,12 +29,12 @@ TEST(BlobRead, NeverOffersMoreThanTheRoomLeft) {
     EXPECT_LE(b.largest_offer, 150u);
     EXPECT_EQ(dst[149], 'y');
 
-    // A stated length below what the segments hold stops the reading there.
+    // A stated length below what the segments hold is no limit: the blob is what it delivers.
     FakeBlob c({"abcdef"});
     c.rec.blob_total_length = 4;
-    std::vector<char> d(4);
-    EXPECT_EQ(blob::read_into(c.r(), d.data(), 100), 4u);
-    EXPECT_LE(c.largest_offer, 4u);
+    std::vector<char> d(100);
+    EXPECT_EQ(blob::read_into(c.r(), d.data(), d.size()), 6u);
+    EXPECT_EQ(std::string(d.data(), 6), "abcdef");
 }
 
 TEST(BlobRead, FailingOrConfusedCallbacksEndTheRead) {
@@ -43,9 +43,11 @@ TEST(BlobRead, FailingOrConfusedCallbacksEndTheRead) {
     char buf[8];
     EXPECT_EQ(blob::read_into(failing.r(), buf, sizeof buf), 4u);
 
+    // A length word past the offer is believed only up to the room offered.
     FakeBlob overclaiming({"ab", "cd"});
     overclaiming.overclaim = 500;
-    EXPECT_EQ(blob::read_into(overclaiming.r(), buf, sizeof buf), 4u);
+    EXPECT_EQ(blob::read_into(overclaiming.r(), buf, sizeof buf), sizeof buf);
+    EXPECT_EQ(overclaiming.calls, 1);
 
     // Empty segments for ever: the record says there are none, so reading gives up.
     FakeBlob empties({"", "", "", "", "", "", ""});
@@ -62,10 +64,10 @@ TEST(BlobRead, LargestSegmentsAndNegativeLengths) {
     EXPECT_EQ(b.largest_offer, 65535u);
     EXPECT_EQ(dst.back(), 'c');
 
+    // A negative stated length (a wrapped one, 2 GiB or more) says nothing about the blob.
     FakeBlob neg({"abc"});
     neg.rec.blob_total_length = -5;
-    EXPECT_EQ(blob::read_into(neg.r(), dst.data(), dst.size()), 0u);
-    EXPECT_EQ(neg.calls, 0);
+    EXPECT_EQ(blob::read_into(neg.r(), dst.data(), dst.size()), 3u);
 }
 
 TEST(BlobRead, NullHandleCallsNothing) {

@@ -115,6 +115,59 @@ TEST(BlobStreaming, LongRunsOfWhiteSpace) {
     EXPECT_EQ(*call<ISC_LONG>(blobwordcount, words.r()), 1);
 }
 
+// Long runs of white space of every shape (one byte, CR LF, indented empty lines, no pattern at
+// all) inside the text and at its end, where the functions hold them as runs rather than
+// bytes: every function agrees with the same work on the whole text.
+TEST(BlobStreaming, LongRunsOfMixedWhiteSpace) {
+    Random r{99};
+    auto times = [](const std::string& s, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string runs[] = {
+        std::string(70000, ' '), times("\r\n", 40000), times("\r\n    ", 9000), times(" \t\n", 30000),
+        r.text(20000, " \t\n\r\v\f", 6), times("\n", 70000) + "\r",
+    };
+    const ISC_LONG all = 1, icase = 0;
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        for (const std::string& end : {std::string("x"), std::string(""), std::string(1, '\0') + "y"}) {
+            const std::string s = "a\"b" + runs[i] + "c" + runs[(i + 1) % std::size(runs)] + end + runs[(i + 2) % std::size(runs)];
+            const std::string text = whole_text(s);
+            SCOPED_TRACE(testing::Message() << "run " << i << " end " << end.size());
+            auto blob = [&](FakeBlob& b) {
+                b.piece = 1000 + i * 777;
+                return b.r();
+            };
+            const Counts c = counted(text);
+            FakeBlob w(split(s, 65535)), l(split(s, 65535)), f(split(s, 65535));
+            EXPECT_EQ(*call<ISC_LONG>(blobwordcount, blob(w)), c.words);
+            EXPECT_EQ(*call<ISC_LONG>(bloblinecount, blob(l)), c.lines);
+            EXPECT_EQ(*call<ISC_LONG>(blobsubstr, blob(f), "\n c"), static_cast<ISC_LONG>(text.find("\n c")));
+            for (const char* pattern : {"\r\n", " ", "c"}) {
+                FakeBlob b(split(s, 65535));
+                FakeOut out;
+                blobreplacestring(blob(b), pattern, "\t", &all, &icase, out.r());
+                char* expected = intern_replacestring(text.c_str(), pattern, "\t", &all, &icase, 0);
+                EXPECT_TRUE(out.all() == trim_end(expected)) << pattern;
+                std::free(expected);
+            }
+            FakeBlob q(split(s, 65535));
+            char* quoted = intern_excelstring(text.c_str(), 1);
+            EXPECT_EQ(*call_text(excelblob, blob(q)), quoted);
+            testing_alloc::release(quoted);
+            FakeBlob x(split(s, 65535)), y(split(s + " \r\n", 1000));
+            EXPECT_EQ(*call<ISC_LONG>(blobcompare, blob(x), y.r()), 1);
+            const ISC_LONG second = 2;
+            FakeBlob ln(split(s, 65535));
+            const std::size_t lf = text.find('\n');
+            std::string want = lf == std::string::npos ? "" : text.substr(lf + 1, text.find('\n', lf + 1) - lf - 1);
+            if (!want.empty() && want.back() == '\r' && text.find('\n', lf + 1) != std::string::npos) want.pop_back();
+            EXPECT_EQ(*call_text(blobline, blob(ln), &second), want.substr(0, 32767));
+        }
+    }
+}
+
 // A result of exactly k segments ends there: no empty segment behind them.
 TEST(BlobStreaming, WholeSegmentsEndTheResult) {
     const ISC_LONG all = 1, icase = 0;

@@ -157,18 +157,19 @@ TEST(BlobMid, RecordClaimingMoreOrLess) {
     more.rec.blob_total_length = 100000;
     ISC_LONG s = 2, l = 50000;
     EXPECT_EQ(*call_text(blobmid, more.r(), &s, &l), "c");
+    // The end is where the blob ends, not where the record says it does.
     ISC_LONG n = 40000;
     FakeBlob more2({"abc"});
     more2.rec.blob_total_length = 100000;
-    EXPECT_EQ(*call_text(blobright, more2.r(), &n), "");
+    EXPECT_EQ(*call_text(blobright, more2.r(), &n), "abc");
 
     FakeBlob less({"abcdef"});
     less.rec.blob_total_length = 3;
     ISC_LONG k = 10;
-    EXPECT_EQ(*call_text(blobright, less.r(), &k), "abc");
+    EXPECT_EQ(*call_text(blobright, less.r(), &k), "abcdef");
 }
 
-TEST(BlobMid, LongBlobPiecesComeFromItsFirst32767Bytes) {
+TEST(BlobMid, LongBlobPiecesCountTheWholeBlob) {
     std::string s(32000, 'a');
     s += std::string(1000, 'b');
     ISC_LONG st = 31999, len = 3;
@@ -176,8 +177,8 @@ TEST(BlobMid, LongBlobPiecesComeFromItsFirst32767Bytes) {
     EXPECT_EQ(*call_text(blobmid, b.r(), &st, &len), "abb");
     FakeBlob c({s});
     ISC_LONG n = 5;
-    // Counted from the stated end, which lies beyond what the buffer holds.
-    EXPECT_EQ(*call_text(blobright, c.r(), &n), "");
+    // Counted from the blob's end, beyond what the buffer holds.
+    EXPECT_EQ(*call_text(blobright, c.r(), &n), "bbbbb");
 
     // White space at the end of the buffer is text when text follows it in the blob.
     FakeBlob d({std::string(32765, 'a') + "  ", "  b"});

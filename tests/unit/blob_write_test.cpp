@@ -16,8 +16,11 @@ TEST(BlobFigures, ComeFromTheRecordAlone) {
     EXPECT_EQ(*call<ISC_LONG>(blobsegmentcount, b.r()), 2);
     EXPECT_EQ(*call<ISC_LONG>(blobmaxsegmentlength, b.r()), 5);
     EXPECT_EQ(b.calls, 0);
+    // A negative figure is a count that wrapped: no count at all.
     b.rec.blob_total_length = -1;
-    EXPECT_EQ(*call<ISC_LONG>(blobsize, b.r()), -1);
+    EXPECT_EQ(blobsize(b.r()), nullptr);
+    b.rec.blob_number_segments = INT32_MIN;
+    EXPECT_EQ(blobsegmentcount(b.r()), nullptr);
 
     NullBlob n;
     testing_alloc::calls = 0;
@@ -61,12 +64,12 @@ TEST(BlobCat, WorksThroughOneSegmentNotTheWholeBlob) {
     EXPECT_EQ(out.all().size(), 65535u + 1 + 2 + 1);
     EXPECT_LE(a.largest_offer, 65535u);
 
-    // A stated length shorter than the segments: exactly that many bytes are copied.
+    // A stated length shorter than the segments: the whole blob is copied all the same.
     FakeBlob liar({"abcdef", "gh"});
     liar.rec.blob_total_length = 3;
     FakeOut o2;
     blobcat(liar.r(), liar.r(), o2.r());
-    EXPECT_EQ(o2.all(), "abc\r\ndef");
+    EXPECT_EQ(o2.all(), "abcdefgh\r\n");
 }
 
 TEST(BlobCatStr, StringLosesItsTrailingWhiteSpace) {
