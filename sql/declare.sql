@@ -2945,7 +2945,7 @@ GRANT EXECUTE ON FUNCTION aif TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION aif IS 'then or else by comparing two texts as strings (=, <>, <, >, <=, >=) or as numbers (n=, n<, ...) [vexal 1.1.0]';
 
 /*
- * blobsegmentcount: number of segments of the blob
+ * blobsegmentcount: number of segments, as the blob's record states it; NULL if that is negative
  *   blobsegmentcount(blobcatstr(strblob('ab'), 'cd')) gives 3
  */
 DECLARE EXTERNAL FUNCTION blobsegmentcount
@@ -2953,10 +2953,10 @@ DECLARE EXTERNAL FUNCTION blobsegmentcount
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsegmentcount' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION blobsegmentcount TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION blobsegmentcount IS 'number of segments of the blob [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION blobsegmentcount IS 'number of segments, as the blob''s record states it; NULL if that is negative [vexal 1.1.0]';
 
 /*
- * blobmaxsegmentlength: length of the blob's longest segment
+ * blobmaxsegmentlength: length of the longest segment, as the record states it; NULL if that is negative
  *   blobmaxsegmentlength(blobcatstr(strblob('abc'), 'd')) gives 3
  */
 DECLARE EXTERNAL FUNCTION blobmaxsegmentlength
@@ -2964,10 +2964,10 @@ DECLARE EXTERNAL FUNCTION blobmaxsegmentlength
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobmaxsegmentlength' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION blobmaxsegmentlength TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION blobmaxsegmentlength IS 'length of the blob''s longest segment [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION blobmaxsegmentlength IS 'length of the longest segment, as the record states it; NULL if that is negative [vexal 1.1.0]';
 
 /*
- * blobsize: total length of the blob in bytes
+ * blobsize: length in bytes as the record states it: NULL if that is negative (from 2 GiB; past 4 GiB the record's 32-bit figure wraps)
  *   blobsize(CAST('abc  ' AS BLOB SUB_TYPE TEXT)) gives 5
  */
 DECLARE EXTERNAL FUNCTION blobsize
@@ -2975,7 +2975,7 @@ DECLARE EXTERNAL FUNCTION blobsize
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsize' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION blobsize TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION blobsize IS 'total length of the blob in bytes [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION blobsize IS 'length in bytes as the record states it: NULL if that is negative (from 2 GiB; past 4 GiB the record''s 32-bit figure wraps) [vexal 1.1.0]';
 
 /*
  * blobcat: a blob of a, CR LF and b (a missing blob is skipped)
@@ -3027,7 +3027,7 @@ GRANT EXECUTE ON FUNCTION blobaspchar TO PUBLIC;
 COMMENT ON EXTERNAL FUNCTION blobaspchar IS 'the blob''s text: trailing white space dropped, up to 32767 bytes [vexal 1.1.0]';
 
 /*
- * blobwordcount: words separated by space, TAB and LF
+ * blobwordcount: words separated by space, TAB and LF; NULL past 2147483647
  *   blobwordcount(strblob('  a b c')) gives 3
  */
 DECLARE EXTERNAL FUNCTION blobwordcount
@@ -3035,10 +3035,10 @@ DECLARE EXTERNAL FUNCTION blobwordcount
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobwordcount' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION blobwordcount TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'words separated by space, TAB and LF [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION blobwordcount IS 'words separated by space, TAB and LF; NULL past 2147483647 [vexal 1.1.0]';
 
 /*
- * bloblinecount: lines of the text (LF ends a line)
+ * bloblinecount: lines of the text (LF ends a line); NULL past 2147483647
  *   bloblinecount(blobcatstr(strblob('a'), 'b')) gives 2
  */
 DECLARE EXTERNAL FUNCTION bloblinecount
@@ -3046,10 +3046,10 @@ DECLARE EXTERNAL FUNCTION bloblinecount
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'bloblinecount' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION bloblinecount TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION bloblinecount IS 'lines of the text (LF ends a line) [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION bloblinecount IS 'lines of the text (LF ends a line); NULL past 2147483647 [vexal 1.1.0]';
 
 /*
- * blobsubstr: zero-based byte offset of the pattern in the text, -1 if absent
+ * blobsubstr: zero-based byte offset of the pattern in the text, -1 if absent, NULL past 2147483647
  *   blobsubstr(strblob('hello world'), 'world') gives 6
  */
 DECLARE EXTERNAL FUNCTION blobsubstr
@@ -3058,7 +3058,7 @@ DECLARE EXTERNAL FUNCTION blobsubstr
   RETURNS INTEGER FREE_IT
   ENTRY_POINT 'blobsubstr' MODULE_NAME 'vexal';
 GRANT EXECUTE ON FUNCTION blobsubstr TO PUBLIC;
-COMMENT ON EXTERNAL FUNCTION blobsubstr IS 'zero-based byte offset of the pattern in the text, -1 if absent [vexal 1.1.0]';
+COMMENT ON EXTERNAL FUNCTION blobsubstr IS 'zero-based byte offset of the pattern in the text, -1 if absent, NULL past 2147483647 [vexal 1.1.0]';
 
 /*
  * blobcompare: 1 if the two texts are equal byte for byte, else 0

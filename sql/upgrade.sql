@@ -2589,7 +2589,7 @@ BEGIN
     SELECT 'blobsegmentcount' fn, 'blobsegmentcount' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact,
-      'number of segments of the blob [vexal 1.1.0]' note,
+      'number of segments, as the blob''s record states it; NULL if that is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION blobsegmentcount
   BLOB
   RETURNS INTEGER FREE_IT
@@ -2680,7 +2680,7 @@ BEGIN
     SELECT 'blobmaxsegmentlength' fn, 'blobmaxsegmentlength' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact,
-      'length of the blob''s longest segment [vexal 1.1.0]' note,
+      'length of the longest segment, as the record states it; NULL if that is negative [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION blobmaxsegmentlength
   BLOB
   RETURNS INTEGER FREE_IT
@@ -2688,7 +2688,7 @@ BEGIN
     SELECT 'blobsize' fn, 'blobsize' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact,
-      'total length of the blob in bytes [vexal 1.1.0]' note,
+      'length in bytes as the record states it: NULL if that is negative (from 2 GiB; past 4 GiB the record''s 32-bit figure wraps) [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION blobsize
   BLOB
   RETURNS INTEGER FREE_IT
@@ -2733,7 +2733,7 @@ BEGIN
     SELECT 'blobwordcount' fn, 'blobwordcount' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact,
-      'words separated by space, TAB and LF [vexal 1.1.0]' note,
+      'words separated by space, TAB and LF; NULL past 2147483647 [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION blobwordcount
   BLOB
   RETURNS INTEGER FREE_IT
@@ -2741,7 +2741,7 @@ BEGIN
     SELECT 'bloblinecount' fn, 'bloblinecount' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0' ours_full,
       '' ours_compact,
-      'lines of the text (LF ends a line) [vexal 1.1.0]' note,
+      'lines of the text (LF ends a line); NULL past 2147483647 [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION bloblinecount
   BLOB
   RETURNS INTEGER FREE_IT
@@ -2749,7 +2749,7 @@ BEGIN
     SELECT 'blobsubstr' fn, 'blobsubstr' entry,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0 2:5:40:0:1024:0:0' ours_full,
       'r0 0:-1:8:0:4:0:0 1:3:261:0:8:0:0 2:5:40:0:255:0:0' ours_compact,
-      'zero-based byte offset of the pattern in the text, -1 if absent [vexal 1.1.0]' note,
+      'zero-based byte offset of the pattern in the text, -1 if absent, NULL past 2147483647 [vexal 1.1.0]' note,
       'DECLARE EXTERNAL FUNCTION blobsubstr
   BLOB,
   CSTRING(1024) CHARACTER SET NONE NULL
