@@ -38,6 +38,7 @@ check_contents() {  # check_contents DEB FIREBIRD-HOME
     dpkg-deb -f "$deb" Description | grep -q "^ .*plugins/udr" || fail "no extended description"
 }
 
+rm -f "$build"/vexal_*_amd64.deb  # a package of an earlier version would be taken for this one
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/vexal_*_amd64.deb)
 fb=usr/lib/x86_64-linux-gnu/firebird/3.0
