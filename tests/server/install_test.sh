@@ -30,12 +30,7 @@ grep -q "^UdfAccess = Restrict UDF;/opt/company_udfs;$work/udf\$" "$conf" ||
 VEXAL_BUILD=$build "$here/vexal" install "${dirs[@]}" --configure >/dev/null
 cmp -s "$conf.before-vexal" "$work/firebird.conf.original" || { echo "a second install changed the backup"; exit 1; }
 
-# A free loopback port.
-port=
-for p in $(shuf -i 20000-40000 -n 20); do
-    if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
-done
-[ -n "$port" ]
+port=$("$here/tests/server/superserver.sh" port)
 VEXAL_UDR_DIR=$work/udr "$here/tests/server/superserver.sh" start "$root" "$work/udf" "$port"
 
 export ISC_USER=SYSDBA ISC_PASSWORD
