@@ -9,8 +9,6 @@
 
 namespace vexal::catalog {
 
-namespace {
-
 // A CSTRING type held to `most` characters (0: as declared).
 std::string held(const std::string& sql, long most) {
     if (most == 0 || sql.rfind("CSTRING(", 0) != 0) return sql;
@@ -26,6 +24,8 @@ std::string base_type(const std::string& sql) {
     }
     return "";
 }
+
+namespace {
 
 // The pointer an argument of this SQL type arrives as.
 std::string c_arg(const std::string& sql) {

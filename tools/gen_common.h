@@ -16,6 +16,10 @@ inline constexpr const char* kVersion = VEXAL_VERSION;
 // that declared it, so SQL can tell which vexal a database holds.
 inline std::string description(const Row& r) { return std::string(r.summary) + " [vexal " + kVersion + "]"; }
 
+// A CSTRING type held to `most` characters (0: as declared); other types as they are.
+std::string held(const std::string& sql, long most);
+// The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
+std::string base_type(const std::string& sql);
 // docs/functions.md and docs/overview.md, with the SQL NULL column of each entry point given;
 // false (and the reasons in *error) when the reference's own tables name what is not there.
 bool write_reference(const std::map<std::string, std::string>& null_rules, std::string* doc,
@@ -39,5 +43,10 @@ std::string udr_thunks();
 inline constexpr long kUdrCompactText = 8191;
 // With `most` (not 0), every text declared at most that many bytes (create_udr_compact.sql).
 std::string udr_create(long most);
+
+// declare.sql (declare_compact.sql with `most`), upgrade.sql and drop.sql.
+std::string declare_script(long most);
+std::string upgrade_script();
+std::string drop_script();
 
 }  // namespace vexal::catalog

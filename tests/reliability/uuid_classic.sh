@@ -28,10 +28,7 @@ root=$work/root
 trap '"$here/tests/server/classic.sh" stop "$root"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
-port=
-for p in $(shuf -i 20000-40000 -n 20); do
-    if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
-done
+port=$("$here/tests/server/superserver.sh" port)
 tmp=$work/tmp
 mkdir -p "$tmp"
 # A folder under the state file's name: no process can use the file.

@@ -64,9 +64,20 @@ stop() {
     rm -f "$root/server.pid"
 }
 
+# A loopback port nothing listens on.
+free_port() {
+    local p
+    for p in $(shuf -i 20000-40000 -n 20); do
+        if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then echo "$p"; return 0; fi
+    done
+    echo "no free loopback port found" >&2
+    return 1
+}
+
 case "${1:-}" in
+port) free_port ;;
 start) start "$2" "$3" "$4" ;;
 prepare) prepare "$2" "$3" "$4" "$5" ;;
 stop) stop "$2" ;;
-*) echo "usage: $0 start <root> <udf folder> <port> | stop <root> | prepare <root> <udf folder> <port> <mode>" >&2; exit 2 ;;
+*) echo "usage: $0 port | start <root> <udf folder> <port> | stop <root> | prepare <root> <udf folder> <port> <mode>" >&2; exit 2 ;;
 esac
