@@ -20,6 +20,10 @@ inline std::string description(const Row& r) { return std::string(r.summary) + "
 std::string held(const std::string& sql, long most);
 // The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
 std::string base_type(const std::string& sql);
+// The pointer an argument of this SQL type arrives as ("const ISC_LONG*"), and what a row's entry
+// point returns ("ISC_LONG*", "BLOBCALLBACK", "double" by value).
+std::string c_arg(const std::string& sql);
+std::string c_result(const Row& r);
 // docs/functions.md and docs/overview.md, with the SQL NULL column of each entry point given;
 // false (and the reasons in *error) when the reference's own tables name what is not there.
 bool write_reference(const std::map<std::string, std::string>& null_rules, std::string* doc,

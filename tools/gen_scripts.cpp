@@ -410,4 +410,26 @@ std::string drop_script() {
                   {{"dropped", "dropped"}, {"in_use", "not dropped (in use)"}, {"left", "left alone"}});
 }
 
+std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
+                        const std::string& module) {
+    std::ostringstream o;
+    std::vector<std::string> args = split_args(r.args);
+    o << "DECLARE EXTERNAL FUNCTION " << name << "\n";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
+        bool blob = args[i] == "BLOB";
+        o << "  " << held(args[i], most) << (r.no_null_keyword || blob ? "" : " NULL")
+          << (i + 1 < args.size() ? ",\n" : "\n");
+    }
+    switch (r.shape) {
+    case Shape::FreeIt: o << "  RETURNS " << held(r.result, most) << " FREE_IT\n"; break;
+    case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
+    case Shape::NoFree: o << "  RETURNS " << held(r.result, most) << "\n"; break;
+    case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
+    default: break;
+    }
+    o << "  ENTRY_POINT '" << entry << "' MODULE_NAME '" << module << "';\n";
+    return o.str();
+}
+
 }  // namespace vexal::catalog

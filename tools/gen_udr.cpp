@@ -1,5 +1,5 @@
-// C prototypes of the entry points, and the UDR module's function table, from the catalog's SQL
-// types.
+// The UDR module's function table (udr/thunks.inc) and its CREATE FUNCTION scripts
+// (sql/create_udr.sql, sql/create_udr_compact.sql), from the catalog's SQL types.
 #include "tools/gen_common.h"
 
 #include <algorithm>
@@ -9,96 +9,8 @@
 
 namespace vexal::catalog {
 
-// A CSTRING type held to `most` characters (0: as declared).
-std::string held(const std::string& sql, long most) {
-    if (most == 0 || sql.rfind("CSTRING(", 0) != 0) return sql;
-    const std::size_t close = sql.find(')');
-    const long n = std::stol(sql.substr(8, close - 8));
-    return n <= most ? sql : "CSTRING(" + std::to_string(most) + sql.substr(close);
-}
-
-// The SQL type's leading word(s): "CSTRING(16) CHARACTER SET ASCII" -> "CSTRING".
-std::string base_type(const std::string& sql) {
-    for (const char* t : {"DOUBLE PRECISION", "CSTRING", "INTEGER", "SMALLINT", "TIMESTAMP", "DATE", "TIME", "BLOB"}) {
-        if (sql.rfind(t, 0) == 0) return t;
-    }
-    return "";
-}
-
-namespace {
-
-// The pointer an argument of this SQL type arrives as.
-std::string c_arg(const std::string& sql) {
-    const std::string t = base_type(sql);
-    if (t == "INTEGER") return "const ISC_LONG*";
-    if (t == "SMALLINT") return "const ISC_SHORT*";
-    if (t == "DOUBLE PRECISION") return "const double*";
-    if (t == "CSTRING") return "const char*";
-    if (t == "TIMESTAMP") return "const ISC_TIMESTAMP*";
-    if (t == "DATE") return "const ISC_DATE*";
-    if (t == "TIME") return "const ISC_TIME*";
-    if (t == "BLOB") return "BLOBCALLBACK";
-    return "";
-}
-
-// The result type of the entry point.
-std::string c_result(const Row& r) {
-    if (r.shape == Shape::BlobResult) return "BLOBCALLBACK";
-    const std::string t = base_type(r.result);
-    if (r.shape == Shape::ByValue) return t == "DOUBLE PRECISION" ? "double" : "ISC_LONG";
-    if (r.shape == Shape::NoFree) return "void*";
-    if (t == "INTEGER") return "ISC_LONG*";
-    if (t == "SMALLINT") return "short*";
-    if (t == "DOUBLE PRECISION") return "double*";
-    if (t == "CSTRING") return "char*";
-    if (t == "TIMESTAMP") return "ISC_TIMESTAMP*";
-    if (t == "DATE") return "ISC_DATE*";
-    if (t == "TIME") return "ISC_TIME*";
-    return "";
-}
-
-}  // namespace
-
 // The functions the UDR module serves: every declared one.
 bool udr_covered(const Row& r) { return declared(r); }
-
-std::string c_prototypes() {
-    std::ostringstream o;
-    o << "// Generated from the catalog by tools/gen_catalog; do not edit.\n"
-      << "// The C declaration of every exported symbol: each SQL function's entry point from its SQL\n"
-      << "// declaration, then the helper routines and the data. The code that defines them and every\n"
-      << "// caller include it, so a definition whose types differ does not compile. (getrandom is also a\n"
-      << "// C library function of <sys/random.h>: a file that includes both does not compile either,\n"
-      << "// which keeps the two apart.)\n"
-      << "#pragma once\n\n#include <ibase.h>\n\n#include <cstdint>\n\n"
-      << "struct tm;\nnamespace vexal::uuid {\nstruct Record;\n}\n\nextern \"C\" {\n"
-      << "struct MD5_CTX;\n\n";
-    for (const Section& s : sections()) {
-        for (const Row& r : s.rows) {
-            if (!declared(r)) continue;
-            o << c_result(r) << " " << r.entry << "(";
-            const std::vector<std::string> args = split_args(r.args);
-            // A function that hands its argument back takes it whatever its type.
-            for (std::size_t i = 0; i < args.size(); ++i)
-                o << (i ? ", " : "") << (r.shape == Shape::NoFree ? "void*" : c_arg(args[i]));
-            o << ");\n";
-        }
-    }
-    o << "\n// Helper routines\n";
-    for (const Section& s : sections()) {
-        for (const Row& r : s.rows) {
-            if (r.shape == Shape::Routine) o << r.result << " " << r.entry << "(" << r.args << ");\n";
-        }
-    }
-    o << "\n// Data\n";
-    for (const Section& s : sections()) {
-        for (const Row& r : s.rows) {
-            if (r.shape == Shape::Data) o << "extern " << r.result << " " << r.entry << ";\n";
-        }
-    }
-    o << "}\n";
-    return o.str();
-}
 
 namespace {
 
@@ -269,28 +181,6 @@ std::string udr_create(long most) {
         }
     }
     o << "COMMIT;\n";
-    return o.str();
-}
-
-std::string declaration(const Row& r, long most, const std::string& name, const std::string& entry,
-                        const std::string& module) {
-    std::ostringstream o;
-    std::vector<std::string> args = split_args(r.args);
-    o << "DECLARE EXTERNAL FUNCTION " << name << "\n";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        // A BLOB's NULL travels in its record; NULL on a BLOB argument is not allowed.
-        bool blob = args[i] == "BLOB";
-        o << "  " << held(args[i], most) << (r.no_null_keyword || blob ? "" : " NULL")
-          << (i + 1 < args.size() ? ",\n" : "\n");
-    }
-    switch (r.shape) {
-    case Shape::FreeIt: o << "  RETURNS " << held(r.result, most) << " FREE_IT\n"; break;
-    case Shape::ByValue: o << "  RETURNS " << r.result << " BY VALUE\n"; break;
-    case Shape::NoFree: o << "  RETURNS " << held(r.result, most) << "\n"; break;
-    case Shape::BlobResult: o << "  RETURNS PARAMETER " << args.size() << "\n"; break;
-    default: break;
-    }
-    o << "  ENTRY_POINT '" << entry << "' MODULE_NAME '" << module << "';\n";
     return o.str();
 }
 
