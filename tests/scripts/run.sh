@@ -123,7 +123,7 @@ SET TERM ;^
 COMMIT;
 SQL
 call="SET LIST ON; SELECT vx_year(TIMESTAMP '2007-01-06 00:00:00') AS y FROM rdb\$database;"
-echo "$call" | as VEXAL_TESTER "$upgraded" -r VEXAL_USER 2>&1 | grep -q -E '^Y +2007$' ||
+echo "$call" | as VEXAL_TESTER "$upgraded" -r VEXAL_USER 2>&1 | grep -E '^Y +2007$' >/dev/null ||
     fail "a member of the role cannot call a function granted to it"
 refused=$(echo "$call" | as VEXAL_TESTER "$upgraded" 2>&1 || true)
 grep -q 'no permission for EXECUTE' <<< "$refused" ||
