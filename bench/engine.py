@@ -248,7 +248,7 @@ UDR_SCRIPT = os.path.join(ROOT, "sql", "create_udr.sql")
 
 def udr_routines():
     """The UDR module's routines, created beside the UDF declarations under the prefix udr_."""
-    return re.sub(r"^CREATE OR ALTER FUNCTION (\w+)", r"CREATE OR ALTER FUNCTION udr_\1",
+    return re.sub(r"^(CREATE OR ALTER FUNCTION|GRANT EXECUTE ON FUNCTION|COMMENT ON FUNCTION) (\w+)", r"\1 udr_\2",
                   open(UDR_SCRIPT).read(), flags=re.M)
 
 
@@ -405,7 +405,8 @@ def main():
     for f in failed:
         print("left out (fails in the engine):", f, flush=True)
 
-    result = {"rows": a.rows, "rounds": a.rounds, "failed": failed, "variants": {}, "configs": {}, "syscalls": {}}
+    result = {"rows": a.rows, "rounds": a.rounds, "failed": failed, "variants": {}, "configs": {}, "syscalls": {},
+              "udr_text_max": max(map(int, re.findall(r"VARCHAR\((\d+)\)", open(UDR_SCRIPT).read())), default=0)}
     for v in all_vs:
         result["variants"][v[0]] = {"group": v[1], "expression": v[2] or BARE[v[3]], "input": v[3]}
     for name in a.configs.split(","):

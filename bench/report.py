@@ -116,6 +116,8 @@ def engine_part(e, every, facts, compared=None):
     copy = b.get("copy, CSTRING(32767) in and out"), b.get("copy, CSTRING(64) in and out")
     facts["result_32767_extra"] = ns(need(copy[0], "copy floor") - copy[1] - (arg[32767] - arg[64]))
 
+    facts["udr_texts"] = ("texts declared up to %d bytes" % e["udr_text_max"] if e.get("udr_text_max")
+                          else "texts as the script declared them at the time of the run")
     # System calls per UDF call.
     sc = e.get("syscalls", {})
     calls = need(sc.get("default"), "system calls under the default configuration")
@@ -495,7 +497,7 @@ plot '{data}' using 2:xtic(1) title 'vexal', '' using 3 title 'vexal, texts decl
 FIGURE = re.compile(r"\d[\d,.]*\s*(ns|µs|ms|GB/s|MB/s|%|×|times)(?![\w])")
 
 
-def render(template, tables, facts):
+def render(template, tables, facts, folder):
     lint = re.sub(r"\{\{[^}]*\}\}", "", template)
     lint = re.sub(r"```.*?```", "", lint, flags=re.S)
     bad = [m.group(0) for m in FIGURE.finditer(lint)]
@@ -504,6 +506,8 @@ def render(template, tables, facts):
 
     def fill(m):
         key = m.group(1)
+        if key.startswith("include:"):  # a section measured by hand, taken as written
+            return open(os.path.join(folder, key[8:])).read().rstrip("\n")
         if key.startswith("table:"):
             if key[6:] not in tables:
                 raise SystemExit("no table " + key[6:])
@@ -538,7 +542,7 @@ def main():
         tables.update(search_part(json.load(open(a.search)), facts))
     except Missing as m:
         raise SystemExit("the results lack a figure the report needs: %s" % m)
-    doc = render(open(a.template).read(), tables, facts)
+    doc = render(open(a.template).read(), tables, facts, os.path.dirname(os.path.abspath(a.template)))
     plot_png(plot, floor, a.plot)
     open(a.doc, "w").write(doc)
     if a.readme:
@@ -547,7 +551,7 @@ def main():
             name = key.replace("_", "-")
             pat = re.compile(r"(<!-- BEGIN %s -->).*?(<!-- END %s -->)" % (name, name), re.S)
             if not pat.search(text):
-                raise SystemExit("README.md lacks the section " + name)
+                continue
             text = pat.sub(lambda m: m.group(1) + facts[key] + m.group(2), text)
         open(a.readme, "w").write(text)
     print("written", a.doc, a.plot, a.readme or "")

@@ -479,6 +479,42 @@ SELECT char_length(crlf()) AS r FROM rdb$database;
 SELECT version() AS r FROM rdb$database;
 -- expect: no
 SELECT aif('10', 'n<', '9', 'yes', 'no') AS r FROM rdb$database;
+-- expect: 3
+SELECT blobsegmentcount(blobcatstr(strblob('ab'), 'cd')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobmaxsegmentlength(blobcatstr(strblob('abc'), 'd')) AS r FROM rdb$database;
+-- expect: 5
+SELECT blobsize(CAST('abc  ' AS BLOB SUB_TYPE TEXT)) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcat(strblob('ab'), strblob('cd'))) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsize(blobcatstr(strblob('ab'), 'cd  ')) AS r FROM rdb$database;
+-- expect: abc|
+SELECT blobaspchar(strblob('abc  ')) || '|' AS r FROM rdb$database;
+-- expect: abc
+SELECT blobaspchar(strblob('abc')) AS r FROM rdb$database;
+-- expect: 3
+SELECT blobwordcount(strblob('  a b c')) AS r FROM rdb$database;
+-- expect: 2
+SELECT bloblinecount(blobcatstr(strblob('a'), 'b')) AS r FROM rdb$database;
+-- expect: 6
+SELECT blobsubstr(strblob('hello world'), 'world') AS r FROM rdb$database;
+-- expect: 1
+SELECT blobcompare(strblob('abc'), strblob('abc')) AS r FROM rdb$database;
+-- expect: two
+SELECT blobline(blobcatstr(strblob('one'), 'two'), 2) AS r FROM rdb$database;
+-- expect: bc
+SELECT blobmid(strblob('abcde'), 1, 2) AS r FROM rdb$database;
+-- expect: e
+SELECT r_blobmid(strblob('abcde'), 5, 1) AS r FROM rdb$database;
+-- expect: ab
+SELECT blobleft(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: de
+SELECT blobright(strblob('abcde'), 2) AS r FROM rdb$database;
+-- expect: a-b-c
+SELECT blobaspchar(blobreplacestring(strblob('aXbxc'), 'x', '-', 1, 1)) AS r FROM rdb$database;
+-- expect: "say ""hi"""
+SELECT excelblob(strblob('say "hi"')) AS r FROM rdb$database;
 -- expect: 900150983cd24fb0d6963f7d28e17f72
 SELECT encryptmd5('abc') AS r FROM rdb$database;
 -- expect: 4

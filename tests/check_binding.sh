@@ -23,11 +23,11 @@ for so in "$@"; do
         printf '%s\n' "$own"
         bad=1
     fi
-    if ! readelf -d "$so" | grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW'; then
+    if ! readelf -d "$so" | grep -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' >/dev/null; then
         echo "$name: not linked with -z now (no BIND_NOW)"
         bad=1
     fi
-    if ! readelf -lW "$so" | grep -q 'GNU_RELRO'; then
+    if ! readelf -lW "$so" | grep 'GNU_RELRO' >/dev/null; then
         echo "$name: not linked with -z relro (no GNU_RELRO segment)"
         bad=1
     fi

@@ -2,21 +2,20 @@
 //   src/vexal.map        the linker's export list
 //   sql/declare.sql      one DECLARE EXTERNAL FUNCTION per SQL function
 //   sql/declare_compact.sql  the same with texts of at most 255 characters
-//   sql/drop.sql         the matching DROP EXTERNAL FUNCTION statements
-//   sql/upgrade.sql      declares what an existing database lacks, re-points the rest
+//   sql/drop.sql         drops what is ours, reports the rest
+//   sql/upgrade.sql      declares what a database lacks, re-points what is ours, reports the rest
 //   sql/examples.sql     every catalog example as a query (run by the tests)
 //   sql/nulls.sql        every function called with NULL arguments, and what the reference says of it
 //   docs/functions.md    the function reference
 //   docs/overview.md     one page of names by family
 //   src/frame/entries.h  the C prototype of every entry point, checked against its definition
 //   udr/thunks.inc       the UDR module's table of the functions it serves
-//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them
+//   sql/create_udr.sql   CREATE FUNCTION ... ENGINE UDR for each of them (and the compact variant)
 // Usage: gen_catalog <output root>
 #include "frame/catalog.h"
 #include "tools/gen_common.h"
 #include "tools/null_probe.h"
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -28,38 +27,6 @@
 using namespace vexal::catalog;
 
 namespace {
-
-// An SQL string literal's body: quotes doubled.
-std::string quoted(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Declares the function when the database lacks it, else points it at this module's entry point.
-std::string upgrade_step(const Row& r) {
-    std::string decl = declaration(r, 0, sql_name(r), r.entry, "vexal");
-    decl.resize(decl.size() - 2);  // the semicolon and the newline
-    const std::string alter = "ALTER EXTERNAL FUNCTION " + sql_name(r) + " ENTRY_POINT '" + r.entry +
-                              "' MODULE_NAME 'vexal'";
-    std::ostringstream o;
-    o << "EXECUTE BLOCK AS BEGIN\n"
-      << "  IF (EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$function_name = '" << upper(sql_name(r))
-      << "')) THEN\n"
-      << "    EXECUTE STATEMENT '" << quoted(alter) << "';\n"
-      << "  ELSE\n"
-      << "    EXECUTE STATEMENT '" << quoted(decl) << "';\n"
-      << "END^\n";
-    return o.str();
-}
 
 bool write(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
@@ -81,17 +48,8 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const char* banner = "-- Generated from the catalog by tools/gen_catalog; do not edit.\n";
 
-    std::ostringstream map, decl, compact, drop, ex, ex_udr, upgrade;
+    std::ostringstream map, ex, ex_udr;
     map << "/* Generated from the catalog by tools/gen_catalog; do not edit. */\n{\n  global:\n";
-    decl << banner << "-- Declares every vexal function. The library must sit in a folder that\n"
-         << "-- UdfAccess in firebird.conf allows.\n\n";
-    compact << banner << "-- The compact variant: every text argument and result declared at most " << kCompactText
-            << " characters.\n"
-            << "-- A row costs less (the engine moves every declared byte), a longer text is an error.\n\n";
-    drop << banner << "\n";
-    upgrade << banner << "-- Brings a database that holds an earlier vexal up to this one: declares the functions\n"
-            << "-- it lacks and points the existing ones at this module. Safe to run more than once.\n"
-            << "SET TERM ^;\n";
     ex << banner << "-- Every catalog example, one query a line, with the result it must give.\n"
        << "SET LIST ON;\n";
     ex_udr << banner << "-- The catalog examples of the functions the UDR module serves.\n"
@@ -107,10 +65,6 @@ int main(int argc, char** argv) {
             map << "    " << r.entry << ";\n";
             if (!declared(r)) continue;
             ++count;
-            decl << declaration(r, 0, sql_name(r), r.entry, "vexal") << "\n";
-            compact << declaration(r, kCompactText, sql_name(r), r.entry, "vexal") << "\n";
-            drop << "DROP EXTERNAL FUNCTION " << sql_name(r) << ";\n";
-            upgrade << upgrade_step(r);
             if (r.example && *r.example) {
                 std::ostringstream one;
                 one << "-- expect: " << r.example_result << "\n"
@@ -131,26 +85,22 @@ int main(int argc, char** argv) {
         }
     }
     map << "  local:\n    *;\n};\n";
-    decl << "COMMIT;\n";
-    compact << "COMMIT;\n";
-    upgrade << "SET TERM ;^\nCOMMIT;\n";
-    drop << "COMMIT;\n";
 
     std::string doc, overview;
     if (!write_reference(nulls, &doc, &overview, &error)) {
         std::cerr << error;
         return 1;
     }
-    bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", decl.str()) &&
-              write(root + "/sql/declare_compact.sql", compact.str()) &&
-              write(root + "/sql/drop.sql", drop.str()) &&
-              write(root + "/sql/upgrade.sql", upgrade.str()) && write(root + "/sql/examples.sql", ex.str()) &&
+    bool ok = write(root + "/src/vexal.map", map.str()) && write(root + "/sql/declare.sql", declare_script(0)) &&
+              write(root + "/sql/declare_compact.sql", declare_script(kCompactText)) &&
+              write(root + "/sql/drop.sql", drop_script()) && write(root + "/sql/upgrade.sql", upgrade_script()) && write(root + "/sql/examples.sql", ex.str()) &&
               write(root + "/sql/examples_udr.sql", ex_udr.str()) &&
               write(root + "/sql/nulls.sql", null_calls.str()) &&
               write(root + "/docs/functions.md", doc) &&
               write(root + "/docs/overview.md", overview) &&
               write(root + "/src/frame/entries.h", c_prototypes()) &&
-              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create());
+              write(root + "/udr/thunks.inc", udr_thunks()) && write(root + "/sql/create_udr.sql", udr_create(0)) &&
+              write(root + "/sql/create_udr_compact.sql", udr_create(kUdrCompactText));
     if (ok) std::printf("%d SQL functions\n", count);
     return ok ? 0 : 1;
 }

@@ -3,12 +3,18 @@
 // UDF module exports, and writes the result into the output message.
 #include "frame/entries.h"
 #include "frame/types.h"
+#include "udr/blobs.h"
+#include "udr/declared.h"
+#include "udr/zone.h"
 
 #include <firebird/Interface.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +26,8 @@ extern "C" void* ib_util_malloc(long size) { return std::malloc(static_cast<std:
 
 namespace {
 
-enum class Kind { free_it, by_value, no_free };
+// free_it, no_free: a pointer to the value; by_value: the value; blob: the output blob's record.
+enum class Kind { free_it, by_value, no_free, blob };
 
 // What a call returns: a pointer to the value (free_it, no_free) or the value (by_value).
 struct Outcome {
@@ -33,9 +40,13 @@ using Call = Outcome (*)(const void* const* a);
 
 struct Function {
     const char* entry;
+    Kind kind;
+    // The parameter and result types create_udr.sql declares, and create_udr_compact.sql.
     const char* args;
     const char* result;
-    Kind kind;
+    const char* compact_args;
+    const char* compact_result;
+    const char* create;  // its CREATE FUNCTION statement in create_udr.sql
     Call call;
 };
 
@@ -48,15 +59,17 @@ Outcome outcome(R r) {
     return o;
 }
 
-#define VEXAL_UDR(entry, args, result, kind, call) \
-    {#entry, args, result, Kind::kind, []([[maybe_unused]] const void* const* a) { return outcome(call); }},
+#define VEXAL_UDR(entry, kind, args, result, compact_args, compact_result, create, call)                    \
+    {#entry, Kind::kind, args, result, compact_args, compact_result, create,                                  \
+     []([[maybe_unused]] const void* const* a) { return outcome(call); }},
 const Function kFunctions[] = {
 #include "udr/thunks.inc"
 };
 #undef VEXAL_UDR
 
-[[noreturn]] void fail(ThrowStatusWrapper* status, const char* text) {
-    const ISC_STATUS err[] = {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<ISC_STATUS>(text), isc_arg_end};
+[[noreturn]] void fail(ThrowStatusWrapper* status, const std::string& text) {
+    const ISC_STATUS err[] = {isc_arg_gds, isc_random, isc_arg_string, reinterpret_cast<ISC_STATUS>(text.c_str()),
+                              isc_arg_end};
     throw FbException(status, err);
 }
 
@@ -79,7 +92,7 @@ unsigned size_of(unsigned type) {
     switch (type) {
     case SQL_SHORT: return 2;
     case SQL_LONG: case SQL_TYPE_DATE: case SQL_TYPE_TIME: return 4;
-    case SQL_DOUBLE: case SQL_TIMESTAMP: return 8;
+    case SQL_DOUBLE: case SQL_TIMESTAMP: case SQL_BLOB: return 8;
     default: return 0;
     }
 }
@@ -88,26 +101,49 @@ class Routine final : public IExternalFunctionImpl<Routine, ThrowStatusWrapper> 
 public:
     Routine(ThrowStatusWrapper* status, const Function& fn, IRoutineMetadata* meta) : fn_(fn) {
         IMessageMetadata* in = meta->getInputMetadata(status);
-        in_ = fields(status, in);
-        in->release();
-        IMessageMetadata* out = meta->getOutputMetadata(status);
-        std::vector<Field> outs = fields(status, out);
-        out->release();
-        if (outs.size() != 1) fail(status, "vexal: a function has one result");
-        out_ = outs[0];
-        std::size_t room = 0;
-        for (const Field& f : in_) {
-            if (f.type == SQL_VARYING) room += f.length + 1;
-            else if (size_of(f.type) == 0) fail(status, "vexal: unsupported argument type");
+        IMessageMetadata* out = nullptr;
+        std::string wrong;
+        try {
+            out = meta->getOutputMetadata(status);
+            // As one of the two scripts declares it, the compact one only if the full one does not.
+            wrong = vexal::udr::mismatch(status, in, fn.args, "parameter") +
+                    vexal::udr::mismatch(status, out, fn.result, "result");
+            if (!wrong.empty() && vexal::udr::mismatch(status, in, fn.compact_args, "parameter").empty() &&
+                vexal::udr::mismatch(status, out, fn.compact_result, "result").empty())
+                wrong.clear();
+            in_ = fields(status, in);
+            std::vector<Field> outs = fields(status, out);
+            if (!outs.empty()) out_ = outs[0];
+        } catch (...) {
+            in->release();
+            if (out != nullptr) out->release();
+            throw;
         }
-        room_ = room;
+        in->release();
+        out->release();
+        // Refused on every call rather than here: the engine, made to fail while it loads a
+        // routine, leaves the transaction marked in use (Firebird 3).
+        if (!wrong.empty()) {
+            wrong_ = std::string("vexal: function ") + meta->getName(status) + " is declared otherwise than its entry point " +
+                     fn.entry + " takes and returns:\n" + wrong + "Declare it as create_udr.sql (or create_udr_compact.sql) does:\n" +
+                     fn.create;
+            in_.clear();
+            return;
+        }
+        for (const Field& f : in_) {
+            if (f.type == SQL_VARYING) room_ += f.length + 1;
+            blobs_ = blobs_ || f.type == SQL_BLOB;
+        }
+        blobs_ = blobs_ || fn.kind == Kind::blob;
+        local_time_ = vexal::udr::answers_local_time(fn.entry);
     }
 
     void dispose() override { delete this; }
 
     void getCharSet(ThrowStatusWrapper*, IExternalContext*, char*, unsigned) override {}
 
-    void execute(ThrowStatusWrapper* status, IExternalContext*, void* in_msg, void* out_msg) override {
+    void execute(ThrowStatusWrapper* status, IExternalContext* context, void* in_msg, void* out_msg) override {
+        if (!wrong_.empty()) fail(status, wrong_);
         auto* in = static_cast<unsigned char*>(in_msg);
         auto* out = static_cast<unsigned char*>(out_msg);
         static constexpr unsigned char zero[8] = {};
@@ -116,9 +152,16 @@ public:
         thread_local std::vector<char> scratch;
         if (scratch.size() < room_) scratch.resize(room_);
         char* text = scratch.data();
+        std::optional<vexal::udr::Blobs> blobs;
+        if (blobs_) blobs.emplace(status, context);
         for (std::size_t i = 0; i < in_.size() && i < 8; ++i) {
             const Field& f = in_[i];
             const bool null = *reinterpret_cast<const ISC_SHORT*>(in + f.null_offset) != 0;
+            if (f.type == SQL_BLOB) {
+                // A NULL blob travels as a record without a handle, as the engine hands it to a UDF.
+                args[i] = blobs->open(null ? nullptr : reinterpret_cast<const ISC_QUAD*>(in + f.offset));
+                continue;
+            }
             if (f.type == SQL_VARYING) {
                 const ISC_USHORT len = *reinterpret_cast<const ISC_USHORT*>(in + f.offset);
                 std::memcpy(text, in + f.offset + sizeof(ISC_USHORT), len);
@@ -131,12 +174,22 @@ public:
             // Declared without NULL, a UDF gets a pointer to zero for SQL NULL; with NULL, a null pointer.
             if (null) args[i] = fn_.kind == Kind::by_value ? zero : nullptr;
         }
+        if (fn_.kind == Kind::blob && in_.size() < 8) args[in_.size()] = blobs->create();
         const Outcome r = fn_.call(args);
         ISC_SHORT* out_null = reinterpret_cast<ISC_SHORT*>(out + out_.null_offset);
+        std::unique_ptr<void, decltype(&std::free)> owned(fn_.kind == Kind::free_it ? const_cast<void*>(r.ptr) : nullptr,
+                                                          &std::free);
+        if (blobs) blobs->check();
         if (fn_.kind == Kind::by_value) {
             *out_null = 0;
             if (out_.type == SQL_DOUBLE) std::memcpy(out + out_.offset, &r.dbl, sizeof r.dbl);
             else std::memcpy(out + out_.offset, &r.lng, sizeof r.lng);
+            return;
+        }
+        if (fn_.kind == Kind::blob) {
+            const ISC_QUAD id = blobs->finish(r.ptr != nullptr);
+            *out_null = r.ptr != nullptr ? 0 : -1;
+            std::memcpy(out + out_.offset, &id, sizeof id);
             return;
         }
         if (r.ptr == nullptr) {
@@ -144,8 +197,6 @@ public:
             return;
         }
         *out_null = 0;
-        std::unique_ptr<void, decltype(&std::free)> owned(fn_.kind == Kind::free_it ? const_cast<void*>(r.ptr) : nullptr,
-                                                          &std::free);
         if (out_.type == SQL_VARYING) {
             const std::string_view s(static_cast<const char*>(r.ptr));
             if (s.size() > out_.length) {
@@ -158,6 +209,14 @@ public:
         } else {
             std::memcpy(out + out_.offset, r.ptr, size_of(out_.type));
         }
+        if (local_time_ && zones_.load(std::memory_order_relaxed)) {
+            // The entry point's answer is in the server's zone; the session's, where the engine
+            // can tell it. Asked once in vain, it is not asked again.
+            if (const auto t = vexal::udr::in_session_zone(context, fn_.entry, static_cast<const char*>(args[0])))
+                std::memcpy(out + out_.offset, &*t, sizeof *t);
+            else
+                zones_.store(false, std::memory_order_relaxed);
+        }
     }
 
 private:
@@ -165,6 +224,10 @@ private:
     std::vector<Field> in_;
     Field out_{};
     std::size_t room_ = 0;  // scratch for the text arguments and their terminators
+    bool blobs_ = false;    // blob arguments or a blob result: the call needs the attachment
+    std::string wrong_;     // how the routine's declaration differs from the entry point's; empty if not
+    bool local_time_ = false;         // its answer is a local time: the session's zone is asked for
+    std::atomic<bool> zones_{true};   // false once the engine could not tell the session's zone
 };
 
 class Factory final : public IUdrFunctionFactoryImpl<Factory, ThrowStatusWrapper> {

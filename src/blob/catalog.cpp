@@ -14,11 +14,13 @@ constexpr const char* TEXT = "CSTRING(32767) CHARACTER SET NONE";
 
 constexpr Row kRows[] = {
     // The record's figures
-    {"blobsegmentcount", "BLOB", INT, F, "number of segments of the blob",
+    {"blobsegmentcount", "BLOB", INT, F, "number of segments, as the blob's record states it; NULL if that is negative",
      "blobsegmentcount(blobcatstr(strblob('ab'), 'cd'))", "3"},
-    {"blobmaxsegmentlength", "BLOB", INT, F, "length of the blob's longest segment",
+    {"blobmaxsegmentlength", "BLOB", INT, F, "length of the longest segment, as the record states it; NULL if that is negative",
      "blobmaxsegmentlength(blobcatstr(strblob('abc'), 'd'))", "3"},
-    {"blobsize", "BLOB", INT, F, "total length of the blob in bytes",
+    {"blobsize", "BLOB", INT, F,
+     "length in bytes as the record states it: NULL if that is negative (from 2 GiB; past 4 GiB the "
+     "record's 32-bit figure wraps)",
      "blobsize(CAST('abc  ' AS BLOB SUB_TYPE TEXT))", "5"},
 
     // New blobs
@@ -34,12 +36,12 @@ constexpr Row kRows[] = {
     // The text
     {"blobaspchar", "BLOB", TEXT, F, "the blob's text: trailing white space dropped, up to 32767 bytes",
      "blobaspchar(strblob('abc'))", "abc"},
-    {"blobwordcount", "BLOB", INT, F, "words separated by space, TAB and LF",
+    {"blobwordcount", "BLOB", INT, F, "words separated by space, TAB and LF; NULL past 2147483647",
      "blobwordcount(strblob('  a b c'))", "3"},
-    {"bloblinecount", "BLOB", INT, F, "lines of the text (LF ends a line)",
+    {"bloblinecount", "BLOB", INT, F, "lines of the text (LF ends a line); NULL past 2147483647",
      "bloblinecount(blobcatstr(strblob('a'), 'b'))", "2"},
     {"blobsubstr", "BLOB, CSTRING(1024) CHARACTER SET NONE", INT, F,
-     "zero-based byte offset of the pattern in the text, -1 if absent",
+     "zero-based byte offset of the pattern in the text, -1 if absent, NULL past 2147483647",
      "blobsubstr(strblob('hello world'), 'world')", "6"},
     {"blobcompare", "BLOB, BLOB", INT, F, "1 if the two texts are equal byte for byte, else 0",
      "blobcompare(strblob('abc'), strblob('abc'))", "1"},
@@ -68,5 +70,24 @@ constexpr Row kRows[] = {
 }  // namespace
 
 Section blob_section() { return {"blobs", kRows}; }
+
+}  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"blobsegmentcount", "b"}, {"blobmaxsegmentlength", "b"}, {"blobsize", "b"},
+    {"blobcat", "b1, b2, out_blob"}, {"blobcatstr", "b, text, out_blob"}, {"strblob", "text, out_blob"},
+    {"blobaspchar", "b"}, {"blobwordcount", "b"}, {"bloblinecount", "b"}, {"blobsubstr", "b, pattern"},
+    {"blobcompare", "b1, b2"}, {"blobline", "b, line_no"}, {"blobmid", "b, pos, n"},
+    {"r_blobmid", "b, pos, n"}, {"blobleft", "b, n"}, {"blobright", "b, n"},
+    {"blobreplacestring", "b, search, replacement, every, ignore_case, out_blob"}, {"excelblob", "b"},
+};
+}  // namespace
+
+std::span<const Params> blob_params() { return kParams; }
 
 }  // namespace vexal::catalog

@@ -99,3 +99,32 @@ const std::vector<Row>& rows() {
 Section conv_section() { return {"constants and conversions", rows()}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"pi", ""}, {"euler", ""}, {"c", ""}, {"g", ""}, {"k", ""}, {"radtodeg", "x"}, {"degtorad", "x"},
+    {"f2c", "x"}, {"c2f", "x"}, {"m2in", "x"}, {"in2m", "x"}, {"converttobase", "n, base, alphabet"},
+    {"convertfrombase", "text, base, alphabet"}, {"convertto33", "n"}, {"convertfrom33", "text"},
+    {"hextoint", "hex"}, {"inttohex", "n, width"}, {"arabic2roman", "n"}, {"roman2arabic", "roman"},
+    {"kw2bhp", "x"}, {"bhp2kw", "x"}, {"kw2ps", "x"}, {"ps2kw", "x"}, {"j2cal", "x"}, {"cal2j", "x"},
+    {"pa2torr", "x"}, {"torr2pa", "x"}, {"pa2psi", "x"}, {"psi2pa", "x"}, {"pa2bar", "x"}, {"bar2pa", "x"},
+    {"torr2bar", "x"}, {"bar2torr", "x"}, {"g2t", "x"}, {"t2g", "x"}, {"kg2lb", "x"}, {"lb2kg", "x"},
+    {"g2oztr", "x"}, {"oztr2g", "x"}, {"g2oz", "x"}, {"oz2g", "x"}, {"g2ct", "x"}, {"ct2g", "x"},
+    {"cbm2rt", "x"}, {"rt2cbm", "x"}, {"l2usgal", "x"}, {"usgal2l", "x"}, {"l2gbgal", "x"}, {"gbgal2l", "x"},
+    {"l2usqt", "x"}, {"usqt2l", "x"}, {"l2gbqt", "x"}, {"gbqt2l", "x"}, {"l2uspt", "x"}, {"uspt2l", "x"},
+    {"l2gbpt", "x"}, {"gbpt2l", "x"}, {"ml2usfloz", "x"}, {"usfloz2ml", "x"}, {"ml2gbfloz", "x"},
+    {"gbfloz2ml", "x"}, {"l2bbl", "x"}, {"bbl2l", "x"}, {"sqm2sqyd", "x"}, {"sqyd2sqm", "x"}, {"sqm2ac", "x"},
+    {"ac2sqm", "x"}, {"sqm2sqft", "x"}, {"sqft2sqm", "x"}, {"sqm2morgen", "x"}, {"morgen2sqm", "x"},
+    {"sqm2ha", "x"}, {"ha2sqm", "x"}, {"sqm2ar", "x"}, {"ar2sqm", "x"}, {"mm2p", "x"}, {"p2mm", "x"},
+    {"m2fm", "x"}, {"fm2m", "x"}, {"km2sm", "x"}, {"sm2km", "x"}, {"km2mile", "x"}, {"mile2km", "x"},
+    {"m2yd", "x"}, {"yd2m", "x"}, {"m2ft", "x"}, {"ft2m", "x"},
+};
+}  // namespace
+
+std::span<const Params> conv_params() { return kParams; }
+
+}  // namespace vexal::catalog

@@ -253,3 +253,59 @@ constexpr Row kRows[] = {
 Section date_section() { return {"dates", kRows}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"second", "ts"}, {"minute", "ts"}, {"hour", "ts"}, {"dayofmonth", "ts"}, {"month", "ts"},
+    {"quarter", "ts"}, {"year", "ts"}, {"dayofyear", "ts"}, {"r_yearday", "ts"}, {"dayofweek", "ts"},
+    {"r_weekday", "ts"}, {"r_dow", "ts"}, {"isleapyear", "ts"}, {"r_isleapyear", "year_no"},
+    {"daysofmonth", "month_no, year_no"}, {"lastday", "year_no, month_no"}, {"week", "ts"},
+    {"weekofyear", "ts"}, {"yearofyear", "ts"}, {"woy", "ts"}, {"dtime", "ts"}, {"millisecond", "ts"},
+    {"ageindays", "from_ts, to_ts"}, {"ageindaysnull", "from_ts, to_ts"},
+    {"ageindaysthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageindaysthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"daysbetween", "ts1, ts2"}, {"ageinweeks", "from_ts, to_ts"}, {"ageinweeksnull", "from_ts, to_ts"},
+    {"ageinweeksthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinweeksthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"weeksbetween", "ts1, ts2"}, {"ageinmonths", "from_ts, to_ts"}, {"ageinmonthsnull", "from_ts, to_ts"},
+    {"ageinmonthsthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinmonthsthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"monthsbetween", "ts1, ts2"}, {"ageinyears", "from_ts, to_ts"}, {"ageinyearsnull", "from_ts, to_ts"},
+    {"ageinyearsthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinyearsthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"yearsbetween", "ts1, ts2"}, {"ageinhours", "from_ts, to_ts"}, {"ageinhoursnull", "from_ts, to_ts"},
+    {"ageinhoursthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinhoursthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"hoursbetween", "ts1, ts2"}, {"ageinminutes", "from_ts, to_ts"}, {"ageinminutesnull", "from_ts, to_ts"},
+    {"ageinminutesthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinminutesthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"minutesbetween", "ts1, ts2"}, {"ageinseconds", "from_ts, to_ts"},
+    {"ageinsecondsnull", "from_ts, to_ts"},
+    {"ageinsecondsthreshold", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"ageinsecondsthresholdnull", "from_ts, to_ts, lower_limit, use_lower, upper_limit, use_upper"},
+    {"secondsbetween", "ts1, ts2"}, {"zeitdifferenz", "ts1, ts2, unit"}, {"equaldate", "ts1, ts2"},
+    {"equaldatetime", "ts1, ts2"}, {"mindate", "ts1, ts2"}, {"maxdate", "ts1, ts2"},
+    {"encodedate", "year_no, month_no, day_no"}, {"encodedatenull", "year_no, month_no, day_no"},
+    {"encodetime", "hours, minutes, seconds"}, {"encodetimenull", "hours, minutes, seconds"},
+    {"encodetimestamp", "year_no, month_no, day_no, hours, minutes, seconds"},
+    {"r_encodedate", "day_no, month_no, year_no"},
+    {"r_encodedatetime", "day_no, month_no, year_no, hours, minutes, seconds"}, {"firstdaymonth", "ts"},
+    {"lastdaymonth", "ts"}, {"osterdatum", "year_no"}, {"striptime", "ts"}, {"stripdate", "ts"},
+    {"datetodouble", "ts"}, {"timetodouble", "ts"}, {"doubletodate", "days"}, {"doubletotime", "days"},
+    {"addsecond", "ts, n"}, {"addminute", "ts, n"}, {"addhour", "ts, n"}, {"addday", "ts, n"},
+    {"addweek", "ts, n"}, {"addmonth", "ts, n"}, {"addyear", "ts, n"}, {"incdate", "ts, days, months, years"},
+    {"incdatetime", "ts, days, months, years, hours, minutes, seconds"}, {"seconds2period", "seconds"},
+    {"period2seconds", "period"}, {"addperiod", "period1, period2"}, {"subperiod", "period1, period2"},
+    {"cmonthlonglang", "ts, lang"}, {"cmonthshortlang", "ts, lang"}, {"cmonthlong", "ts"},
+    {"cmonthshort", "ts"}, {"cdowlonglang", "ts, lang"}, {"cdowshortlang", "ts, lang"}, {"cdowlong", "ts"},
+    {"cdowshort", "ts"}, {"gformatd", "format, ts"}, {"datetostr", "ts, format"}, {"strtotime", "clock_text"},
+};
+}  // namespace
+
+std::span<const Params> date_params() { return kParams; }
+
+}  // namespace vexal::catalog

@@ -79,4 +79,57 @@ std::string sql_name(const Row& row) {
     return row.entry;
 }
 
+const Params* params_of(const Section& s, const Row& r) {
+    for (const Params& p : s.params) {
+        if (std::string_view(p.entry) == r.entry) return &p;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> param_names(const Section& s, const Row& r) {
+    const Params* p = params_of(s, r);
+    return p != nullptr ? split_args(p->names) : std::vector<std::string>{};
+}
+
+std::vector<std::string> param_problems() {
+    std::vector<std::string> out;
+    // A parameter name is a plain lower-case identifier that is no reserved word.
+    auto sound = [](const std::string& n) {
+        if (n.empty() || !ascii::is_lower(static_cast<unsigned char>(n[0]))) return false;
+        for (char c : n) {
+            const auto u = static_cast<unsigned char>(c);
+            if (!ascii::is_lower(u) && !ascii::is_digit(u) && c != '_') return false;
+        }
+        return !name_is_taken(n.c_str());
+    };
+    for (const Section& s : sections()) {
+        for (const Row& r : s.rows) {
+            if (!declared(r)) continue;
+            int entries = 0;
+            for (const Params& p : s.params) entries += std::string_view(p.entry) == r.entry;
+            if (entries != 1) {
+                out.push_back(std::string(r.entry) + ": " + std::to_string(entries) + " entries in the parameter table of " +
+                              s.family);
+                continue;
+            }
+            const std::vector<std::string> names = param_names(s, r);
+            if (names.size() != split_args(r.args).size())
+                out.push_back(std::string(r.entry) + ": " + std::to_string(names.size()) + " parameter names for " +
+                              std::to_string(split_args(r.args).size()) + " arguments");
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (!sound(names[i])) out.push_back(std::string(r.entry) + ": unusable parameter name '" + names[i] + "'");
+                for (std::size_t j = 0; j < i; ++j) {
+                    if (names[j] == names[i]) out.push_back(std::string(r.entry) + ": parameter '" + names[i] + "' twice");
+                }
+            }
+        }
+        for (const Params& p : s.params) {
+            bool found = false;
+            for (const Row& r : s.rows) found = found || (declared(r) && std::string_view(p.entry) == r.entry);
+            if (!found) out.push_back(std::string(p.entry) + ": in the parameter table of " + s.family + " but no function");
+        }
+    }
+    return out;
+}
+
 }  // namespace vexal::catalog

@@ -36,9 +36,18 @@ struct Row {
     const char* sql_name = nullptr;
 };
 
+// A declared function's parameter names and whether its result depends on its arguments alone.
+// Each family keeps a table of them at the end of its catalog file, one entry per declared row.
+struct Params {
+    const char* entry;
+    const char* names;          // one per SQL argument, comma separated ("text, padding, len"); "" for none
+    bool deterministic = true;  // false: random numbers, new UUIDs, clocks, the environment
+};
+
 struct Section {
     const char* family;  // "dates", "numbers", ...
     std::span<const Row> rows;
+    std::span<const Params> params = {};
 };
 
 // The name a function is declared under: its entry point, unless that is a Firebird reserved
@@ -83,7 +92,24 @@ Section blob_section();
 Section uuid_section();
 Section conv_section();
 
+// Each family's table of parameter names, defined after its rows.
+std::span<const Params> date_params();
+std::span<const Params> num_params();
+std::span<const Params> str_params();
+std::span<const Params> blob_params();
+std::span<const Params> uuid_params();
+std::span<const Params> conv_params();
+
 // Every family's section, in the order the generated files list them.
 std::vector<Section> sections();
+
+// The entry of a declared row in its section's table of parameters; null if it has none.
+const Params* params_of(const Section& s, const Row& r);
+// A row's parameter names, one a string ("text, len" -> {"text", "len"}).
+std::vector<std::string> param_names(const Section& s, const Row& r);
+// What is wrong with the parameter tables, one line a fault: a declared row without exactly one
+// entry, a name count other than its argument count, a name SQL cannot take, an entry for no row.
+// Empty when they are sound.
+std::vector<std::string> param_problems();
 
 }  // namespace vexal::catalog

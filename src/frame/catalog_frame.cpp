@@ -11,9 +11,21 @@ constexpr Row kRows[] = {
 
 Section frame_section() { return {"data", kRows}; }
 
+namespace {
+Section with(Section s, std::span<const Params> p) {
+    s.params = p;
+    return s;
+}
+}  // namespace
+
 std::vector<Section> sections() {
-    return {frame_section(), date_section(), num_section(), str_section(),
-            blob_section(),  uuid_section(), conv_section()};
+    return {frame_section(),
+            with(date_section(), date_params()),
+            with(num_section(), num_params()),
+            with(str_section(), str_params()),
+            with(blob_section(), blob_params()),
+            with(uuid_section(), uuid_params()),
+            with(conv_section(), conv_params())};
 }
 
 }  // namespace vexal::catalog

@@ -88,8 +88,9 @@ constexpr Task kTasks[] = {
      "BIN_AND, BIN_OR, BIN_XOR, BIN_NOT, BIN_SHL, BIN_SHR (BIGINT results)"},
     {"random numbers", "f_rand doublerandom intrandom getrandom", "RAND()"},
     {"hash a text or a blob", "encryptmd5",
-     "encryptmd5 digests a text of up to 32767 bytes; for a blob's every byte use Firebird 4's CRYPT_HASH(b USING MD5) "
-     "(encryptmd5(blobaspchar(b)) drops the blob's trailing white space)"},
+     "encryptmd5 digests a text of up to 32767 bytes; a blob's every byte on Firebird 4: "
+     "LOWER(HEX_ENCODE(CRYPT_HASH(b USING MD5))), the same digits (encryptmd5(blobaspchar(b)) drops the blob's "
+     "trailing white space)"},
     {"make a UUID", "uuid4 uuid4compr uuid1mac uuid1rand", "GEN_UUID() (a binary version 4 UUID)"},
     {"UUID text forms", "compressuuid expanduuidcompr check_uuid check_uuidcompr uuidversion",
      "UUID_TO_CHAR and CHAR_TO_UUID"},

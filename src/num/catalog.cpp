@@ -135,3 +135,33 @@ constexpr Row kRows[] = {
 Section num_section() { return {"numbers", kRows}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"f_round", "x"}, {"f_truncate", "x"}, {"zahlrunden", "x, places"}, {"roundtoeven", "x, places"},
+    {"softround", "x, places"}, {"roundfloat", "x, step"}, {"f_frac", "x"}, {"fixedpoint", "x, places"},
+    {"fixedpointlang", "x, places, decimal_sep, thousands_sep"}, {"converttodollar", "x"},
+    {"numinwords", "x, places, lang"}, {"r_z", "x"}, {"r_dividezero", "a, b, fallback"},
+    {"f_bin_and", "a, b"}, {"f_bin_or", "a, b"}, {"f_bin_xor", "a, b"}, {"f_bin_not", "n"},
+    {"f_bin_shl", "n, shift"}, {"f_bin_shr", "n, shift"}, {"r_setbit", "n, bit, state"},
+    {"r_getbit", "n, bit"}, {"f_sign", "x"}, {"integerabs", "n"}, {"doubleabs", "x"}, {"minnum", "a, b"},
+    {"maxnum", "a, b"}, {"equalinteger", "a, b"}, {"equalfloat", "a, b"}, {"prozente", "a, b"}, {"fact", "n"},
+    {"evenodd", "n"}, {"isdivisibleby", "a, b"}, {"modulo", "a, b"}, {"r_div", "a, b"}, {"f_exp", "x"},
+    {"f_power", "x, y"}, {"f_sqrt", "x"}, {"f_ln", "x"}, {"f_log10", "x"}, {"f_log", "x, base"},
+    {"f_floor", "x"}, {"f_ceiling", "x"}, {"sinhyp", "x"}, {"coshyp", "x"}, {"tanhyp", "x"}, {"cothyp", "x"},
+    {"arsinh", "x"}, {"arcosh", "x"}, {"artanh", "x"}, {"arcoth", "x"}, {"sin_rad", "x"}, {"cos_rad", "x"},
+    {"tan_rad", "x"}, {"cot_rad", "x"}, {"arcsin_rad", "x"}, {"arccos_rad", "x"}, {"arctan_rad", "x"},
+    {"arccot_rad", "x"}, {"arctan2_rad", "y, x"}, {"sin_deg", "x"}, {"cos_deg", "x"}, {"tan_deg", "x"},
+    {"cot_deg", "x"}, {"arcsin_deg", "x"}, {"arccos_deg", "x"}, {"arctan_deg", "x"}, {"arccot_deg", "x"},
+    {"f_rand", "", false}, {"doublerandom", "low, high", false}, {"getrandom", "bound", false},
+    {"intrandom", "low, high", false},
+};
+}  // namespace
+
+std::span<const Params> num_params() { return kParams; }
+
+}  // namespace vexal::catalog

@@ -169,3 +169,37 @@ constexpr Row kRows[] = {
 Section str_section() { return {"strings", kRows}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"upper", "text"}, {"lower", "text"}, {"propercase", "text"}, {"keyup", "text, n"}, {"collatebr", "text"},
+    {"padleft", "text, padding, len"}, {"r_padleft", "text, len, padding"},
+    {"padright", "text, padding, len"}, {"r_padright", "text, len, padding"},
+    {"padcenter", "text, padding, len"}, {"ltrim", "text"}, {"rtrim", "text"}, {"lrtrim", "text"},
+    {"left", "text, n"}, {"right", "text, n"}, {"mid", "text, pos, n"}, {"mid1", "text, pos, n"},
+    {"strcopy", "text, pos, n"}, {"strrm", "text, pos"}, {"reverse", "text"}, {"stringlength", "text"},
+    {"substr", "text, pattern"}, {"substrnull", "text, pattern"}, {"strsub", "pattern, text"},
+    {"strsubnull", "pattern, text"}, {"strpos", "pattern, text"}, {"stringcount", "text, pattern"},
+    {"r_stringcount", "pattern, text"}, {"equalstring", "text1, text2"}, {"r_strcmp", "text1, text2"},
+    {"stringlistitem", "items, item_key"}, {"wordcount", "text"}, {"r_wordcount", "text, delimiters, mode"},
+    {"wordnum", "text, n, delimiters, mode"}, {"findword", "text, pos"}, {"findnthword", "text, n"},
+    {"findwordindex", "text, pos"}, {"findwordindexnull", "text, pos"}, {"linewrap", "text, pos, width"},
+    {"replace", "text, search, replacement"},
+    {"replacestring", "text, search, replacement, every, ignore_case"},
+    {"convertsymbols", "text, from_chars, to_chars"}, {"stripstring", "text, chars"},
+    {"stripstringhold", "text, chars"}, {"digits", "text"}, {"telefonnr", "text, masked"},
+    {"excelstring", "text"}, {"euroval", "amount"}, {"dollarval", "amount"}, {"soundex", "text"},
+    {"gsoundex", "text"}, {"r_c", "arg"}, {"character", "code"}, {"ord", "text"}, {"successor", "text, step"},
+    {"predecessor", "text, step"}, {"strofchar", "text, n"}, {"space", "n"}, {"sqm", ""}, {"dqm", ""},
+    {"nbsp", ""}, {"tab", ""}, {"lf", ""}, {"crlf", ""}, {"version", ""},
+    {"aif", "left_text, operator, right_text, then_text, else_text"},
+};
+}  // namespace
+
+std::span<const Params> str_params() { return kParams; }
+
+}  // namespace vexal::catalog

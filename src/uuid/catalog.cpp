@@ -78,3 +78,21 @@ constexpr Row kRows[] = {
 Section uuid_section() { return {"digests and UUIDs", kRows}; }
 
 }  // namespace vexal::catalog
+
+// Each function's parameter names, one per argument, and whether its result depends on its
+// arguments alone (not on a clock, random numbers or the environment).
+namespace vexal::catalog {
+
+namespace {
+constexpr Params kParams[] = {
+    {"encryptmd5", "text"}, {"uuid4", "", false}, {"uuid4compr", "", false}, {"uuid1mac", "", false},
+    {"uuid1maccompr", "", false}, {"uuid1rand", "", false}, {"uuid1randcompr", "", false},
+    {"compressuuid", "uuid"}, {"expanduuidcompr", "uuid"}, {"check_uuid", "uuid"},
+    {"check_uuidcompr", "uuid"}, {"uuidversion", "uuid"}, {"uuid1macmac", "uuid"},
+    {"uuid1maccomprmac", "uuid"}, {"uuid1timestamp", "uuid", false}, {"uuid1comprtimestamp", "uuid", false},
+};
+}  // namespace
+
+std::span<const Params> uuid_params() { return kParams; }
+
+}  // namespace vexal::catalog

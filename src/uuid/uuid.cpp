@@ -1,5 +1,6 @@
 // Version 1 and version 4 UUIDs, as RFC 4122 and its sample generator make them, with the
-// randomness drawn from the kernel and the version 1 state behind one process-wide mutex.
+// randomness drawn from the kernel, the version 1 state behind one process-wide mutex, and each
+// node's clock sequence claimed host-wide (uuid_claims.cpp).
 #include "uuid/uuid.h"
 
 #include "uuid/sysdep.h"
@@ -29,7 +30,15 @@ uint64_t system_clock() noexcept {
 int system_mac(unsigned char node[6]) noexcept { return get_mac_address(node); }
 void system_info(unsigned char seed[16]) noexcept { get_random_info(seed); }
 
-constinit Generator g_process{Sources{system_clock, system_mac, system_info, true_random}};
+// Never destroyed: its claims stay held until the process ends, also while other threads still
+// make UUIDs during exit.
+union ProcessGenerator {
+    Generator g;
+    constexpr ProcessGenerator() : g(Sources{system_clock, system_mac, system_info, true_random}) {}
+    ~ProcessGenerator() {}
+};
+constinit ProcessGenerator g_holder;
+Generator& g_process = g_holder.g;
 
 }  // namespace
 
@@ -167,45 +176,99 @@ uint64_t Generator::next_timestamp() noexcept {
     return ts;
 }
 
-void Generator::create_v1(Record& u, bool random) noexcept {
-    Lock lock(mutex_);
-    const uint64_t ts = next_timestamp();
-    unsigned char node[6];
-    node_locked(node, random);
+Generator::~Generator() {
+    for (Slot& s : slots_) release(s.claim);
+}
 
-    // Each node's sequence is claimed from the state file once per process (see uuid_state.cpp);
-    // until a claim succeeds, the node keeps one random sequence of this process's own.
-    const int slot = random ? 1 : 0;
-    store64(st_, ts);
-    std::memcpy(st_ + 8, node, 6);
-    bool saved = false;
-    if (!claimed_[slot]) {
-        if (const std::optional<uint16_t> claim = claim_sequence(st_, src_.random16)) {
-            sequence_[slot] = *claim;
-            claimed_[slot] = drawn_[slot] = saved = true;
-        } else if (!drawn_[slot]) {
-            sequence_[slot] = src_.random16();
-            drawn_[slot] = true;
+// The child's copies of the claims belong to its parent; its fallback node too.
+void Generator::after_fork_in_child() noexcept {
+    for (Slot& s : slots_) {
+        release(s.claim);
+        s.tried = false;
+    }
+    fallback_made_ = false;
+    pthread_mutex_unlock(&mutex_);
+}
+
+// Where no sequence can be claimed (no registry in this sandbox, or every sequence of the node
+// held), the UUIDs are kept apart by the node instead: one drawn at random for the process, with
+// the top bit set as on every random node here and the multicast bit, which no network card's
+// address has (RFC 4122, 4.5). Its sequence is random as well.
+void Generator::make_fallback() noexcept {
+    if (fallback_made_) return;
+    for (int i = 0; i < 6; i += 2) {
+        const uint16_t r = src_.random16();
+        fallback_node_[i] = static_cast<unsigned char>(r);
+        fallback_node_[i + 1] = static_cast<unsigned char>(r >> 8);
+    }
+    fallback_node_[0] |= 0x81;
+    fallback_sequence_ = src_.random16();
+    fallback_made_ = true;
+}
+
+// Claims a sequence for a node. Called with the mutex held, which it lets go while the state file
+// and the registry are used (a file system may be slow; nothing else then waits for it) and holds
+// again on return. Threads making their first UUID together each try and the first claim stays;
+// a failed claim is tried again by one thread, after a UUID made ten seconds later, the others
+// meanwhile on the fallback.
+void Generator::claim_for(int s, bool random) noexcept {
+    Slot& slot = slots_[s];
+    const uint64_t now = made_any_ ? last_made_ : src_.clock();
+    unsigned char mine[16];
+    store64(mine, now);
+    node_locked(mine + 8, random);
+    std::memcpy(slot.node, mine + 8, 6);
+    if (slot.tried) slot.retry_at = now + kSaveInterval;
+    pthread_mutex_unlock(&mutex_);
+    Claim c = claim_sequence(src_.registry, mine, src_.random16);
+    pthread_mutex_lock(&mutex_);
+    if (slot.claim.fd < 0) {
+        slot.claim = c;
+        if (c.fd < 0) slot.retry_at = now + kSaveInterval;
+    } else {
+        release(c);  // another thread's claim came first
+    }
+    slot.tried = true;
+}
+
+void Generator::create_v1(Record& u, bool random) noexcept {
+    const int s = random ? 1 : 0;
+    unsigned char st[16];
+    bool save = false;
+    {
+        Lock lock(mutex_);
+        Slot& slot = slots_[s];
+        if (slot.claim.fd < 0 && (!slot.tried || last_made_ >= slot.retry_at)) claim_for(s, random);
+        const uint64_t ts = next_timestamp();
+        const unsigned char* node;
+        uint16_t cs;
+        if (slot.claim.fd >= 0) {
+            node = slot.node;
+            cs = slot.claim.sequence;
+        } else {
+            make_fallback();
+            node = fallback_node_;
+            cs = fallback_sequence_;
+        }
+
+        u.time_low = static_cast<uint32_t>(ts);
+        u.time_mid = static_cast<uint16_t>(ts >> 32);
+        u.time_hi_and_version = static_cast<uint16_t>(((ts >> 48) & 0x0FFF) | 0x1000);
+        u.clock_seq_low = static_cast<uint8_t>(cs);
+        u.clock_seq_hi_and_reserved = static_cast<uint8_t>(((cs & 0x3F00) >> 8) | 0x80);
+        std::memcpy(u.node, node, 6);
+
+        // Saved at the first UUID of the process, then at most once in ten seconds.
+        if (!saved_once_ || ts >= next_save_) {
+            store64(st, ts);
+            std::memcpy(st + 8, node, 6);
+            st[14] = static_cast<unsigned char>(cs);
+            st[15] = static_cast<unsigned char>(cs >> 8);
+            saved_once_ = save = true;
+            next_save_ = ts + kSaveInterval;
         }
     }
-    const uint16_t cs = sequence_[slot];
-
-    u.time_low = static_cast<uint32_t>(ts);
-    u.time_mid = static_cast<uint16_t>(ts >> 32);
-    u.time_hi_and_version = static_cast<uint16_t>(((ts >> 48) & 0x0FFF) | 0x1000);
-    u.clock_seq_low = static_cast<uint8_t>(cs);
-    u.clock_seq_hi_and_reserved = static_cast<uint8_t>(((cs & 0x3F00) >> 8) | 0x80);
-    std::memcpy(u.node, node, 6);
-
-    st_[14] = static_cast<unsigned char>(cs);
-    st_[15] = static_cast<unsigned char>(cs >> 8);
-    // Saved at the first UUID of the process, then at most once in ten seconds; a claim is a save.
-    const bool due = !saved_once_ || ts >= next_save_;
-    if (due && !saved) (void)save_state(st_);
-    if (due || saved) {
-        saved_once_ = true;
-        next_save_ = ts + kSaveInterval;
-    }
+    if (save) (void)save_state(st);
 }
 
 }  // namespace vexal::uuid

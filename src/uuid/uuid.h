@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <pthread.h>
 
 namespace vexal::uuid {
@@ -27,19 +26,34 @@ inline uint16_t clock_sequence_of(const Record& u) noexcept {
     return static_cast<uint16_t>(((u.clock_seq_hi_and_reserved & 0x3F) << 8) | u.clock_seq_low);
 }
 
+// The name under which every process of the host claims its clock sequences.
+inline constexpr char kRegistry[] = "vexal-uuid1";
+
 // What the generator reads from the system; tests give it a clock and an interface of their own.
 struct Sources {
     uint64_t (*clock)() noexcept;             // the UUID timestamp now
     int (*mac)(unsigned char node[6]) noexcept;  // 0 and the hardware address, or -1
     void (*random_info)(unsigned char seed[16]) noexcept;
     uint16_t (*random16)() noexcept;
+    // The host-wide registry of claimed clock sequences that this generator takes part in
+    // (claim_free below); tests keep to one of their own.
+    const char* registry = kRegistry;
 };
 
-// The version 1 generator: clock, per-tick counter, nodes, clock sequence and the state file,
-// all behind one mutex, so that concurrent requests behave as one request at a time.
+// A clock sequence that this process holds for one node: the socket bound to its name in the
+// registry (see uuid_claims.cpp). No claim while fd is -1.
+struct Claim {
+    int fd = -1;
+    uint16_t sequence = 0;
+};
+
+// The version 1 generator: clock, per-tick counter, nodes and clock sequences behind one mutex,
+// so that concurrent requests behave as one request at a time. The state file and the registry
+// are used outside the mutex, and nothing in them is waited for.
 class Generator {
 public:
     constexpr explicit Generator(const Sources& sources) noexcept : src_(sources) {}
+    ~Generator();
     Generator(const Generator&) = delete;
     Generator& operator=(const Generator&) = delete;
 
@@ -50,16 +64,23 @@ public:
     // (with its parent's it would make its parent's UUIDs).
     void before_fork() noexcept { pthread_mutex_lock(&mutex_); }
     void after_fork_in_parent() noexcept { pthread_mutex_unlock(&mutex_); }
-    void after_fork_in_child() noexcept {
-        claimed_[0] = claimed_[1] = drawn_[0] = drawn_[1] = false;
-        pthread_mutex_unlock(&mutex_);
-    }
+    void after_fork_in_child() noexcept;
 
 private:
     class Lock;
+    // The clock sequence of one node: claimed, or, where no claim could be had, the process's
+    // fallback node and sequence until a claim is tried again.
+    struct Slot {
+        Claim claim;
+        unsigned char node[6] = {};
+        bool tried = false;
+        uint64_t retry_at = 0;
+    };
     uint64_t next_timestamp() noexcept;
     void node_locked(unsigned char out[6], bool random_node) noexcept;
     const unsigned char* random_node() noexcept;
+    void claim_for(int slot, bool random_node) noexcept;
+    void make_fallback() noexcept;
 
     // A plain pthread mutex: std::mutex would link the C++ exception runtime (and its heap pool)
     // into the module for a lock that cannot fail here.
@@ -76,13 +97,11 @@ private:
     bool rand_inited_ = false;
     unsigned char real_node_[6] = {};
     bool real_inited_ = false;
-    // The clock sequence of the real node [0] and of the random node [1]: claimed from the state
-    // file, or drawn at random while no claim has succeeded.
-    uint16_t sequence_[2] = {};
-    bool claimed_[2] = {};
-    bool drawn_[2] = {};
-    // The last UUID's state, byte for byte as in the state file: timestamp, node, clock sequence.
-    unsigned char st_[16] = {};
+    // The real node [0] and the random node [1].
+    Slot slots_[2];
+    unsigned char fallback_node_[6] = {};
+    uint16_t fallback_sequence_ = 0;
+    bool fallback_made_ = false;
     bool saved_once_ = false;
     uint64_t next_save_ = 0;
 };
@@ -99,14 +118,21 @@ void create_v4(Record& u) noexcept;
 // The state file: $TMP, else $TEMP, else /tmp, then "/uuid.state". False when the path does not
 // fit the buffer.
 bool state_path(char* out, std::size_t size) noexcept;
-// Claims a clock sequence for a process's node, under the file's lock: the one after the sequence
-// the file holds, or fresh() where it holds no whole record; then records `mine` (timestamp and
-// node) with the claimed sequence in it. nullopt when the file cannot be opened as a regular file
-// of one name (nothing claimed, nothing written).
-std::optional<uint16_t> claim_sequence(const unsigned char mine[16], uint16_t (*fresh)() noexcept) noexcept;
-// Records the timestamp and node of `mine` under the lock, keeping the sequence the file holds
-// (another process may have claimed past it); all 16 bytes where the file holds no whole record.
-// The file is created with mode 0600; false when it cannot be opened or written.
+
+// Claims a clock sequence for `node` in the registry `registry`: the first of `start`, start + 1,
+// ... (16-bit, wrapping) whose low 14 bits no live process holds for that node. No claim when
+// the registry cannot be used or every sequence is held.
+Claim claim_free(const char* registry, const unsigned char node[6], uint16_t start) noexcept;
+// Gives a claim up (the kernel does so when the process ends).
+void release(Claim& c) noexcept;
+
+// Claims a clock sequence for the node of `mine` (timestamp and node, as in the state file),
+// starting after the sequence the state file holds, or at fresh() where the file cannot be used
+// or holds no whole record; the claim and `mine` are then recorded in the file.
+Claim claim_sequence(const char* registry, const unsigned char mine[16], uint16_t (*fresh)() noexcept) noexcept;
+// Records the timestamp and node of `mine`, keeping the sequence the file holds (another process
+// may have claimed past it); all 16 bytes where the file holds no whole record. The file is
+// created with mode 0600; false when it cannot be used or written.
 bool save_state(const unsigned char mine[16]) noexcept;
 
 }  // namespace vexal::uuid

@@ -1,14 +1,16 @@
 // The generator's state file. It lives in a temporary folder that other users may write to, so
-// it is opened without following a symbolic link, only ever read or written when it is a regular
-// file of one name (a hard link planted to another file is refused too), and created readable by
-// its owner alone. Opening does not block: a FIFO planted under the name is refused, not waited on.
+// it is opened without following a symbolic link, and only ever read or written when it is a
+// regular file of one name (a hard link planted to another file is refused too) that belongs to
+// this process's effective user and that no one else may write: a file someone else made first
+// would let them choose where our clock sequences start. It is created readable by its owner
+// alone. Nothing here waits: a FIFO planted under the name is refused, not waited on, and a lock
+// someone else holds means the file is not used this time.
 //
-// Every process that makes version 1 UUIDs on this machine shares the file, and processes started
-// together make UUIDs in the same instants: two of them on one node and one clock sequence would
-// make the same UUIDs. So the clock sequence in the file is a counter that the processes take
-// turns on under the file's lock: each takes the next value for each node it uses and writes it
-// back at once, and the saves that follow update the timestamp and node but never move the
-// counter back.
+// The file keeps the last UUID's timestamp and node, and a counter of the clock sequences that
+// processes claimed: each new claim starts after it, so the sequences of processes that have
+// just ended are not taken again at once (they would repeat those processes' UUIDs if the clock
+// had been set back). Which sequence is free is never the file's to say: the registry of live
+// claims decides (uuid_claims.cpp), so the file may be missing, broken, foreign or stale.
 #include "uuid/uuid.h"
 
 #include <fcntl.h>
@@ -19,7 +21,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace vexal::uuid {
 namespace {
@@ -27,30 +28,35 @@ namespace {
 constexpr char kFileName[] = "/uuid.state";
 constexpr int kOpenFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
-// The descriptor of the state file if it is a regular file, else -1 (and nothing left open).
-int open_regular(int flags) noexcept {
-    char path[4096];
-    if (!state_path(path, sizeof path)) return -1;
-    const int fd = open(path, flags | kOpenFlags, 0600);
-    if (fd < 0) return -1;
-    struct stat sb {};
-    // A second name is a hard link planted to another file: that file is not ours to touch.
-    if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_nlink != 1) {
-        close(fd);
-        return -1;
+// The state file, open and locked for one read and write; fd() is -1 when it cannot be had.
+class StateFile {
+public:
+    StateFile() noexcept {
+        char path[4096];
+        if (!state_path(path, sizeof path)) return;
+        const int fd = open(path, O_RDWR | O_CREAT | kOpenFlags, 0600);
+        if (fd < 0) return;
+        struct stat sb {};
+        // A second name is a hard link planted to another file: that file is not ours to touch.
+        const bool ours = fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_nlink == 1 && sb.st_uid == geteuid() &&
+                          (sb.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+        // One try: anyone who can open the file can take its lock and keep it.
+        if (!ours || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            return;
+        }
+        fd_ = fd;
     }
-    return fd;
-}
+    ~StateFile() {
+        if (fd_ >= 0) close(fd_);  // and with it the lock
+    }
+    StateFile(const StateFile&) = delete;
+    StateFile& operator=(const StateFile&) = delete;
+    int fd() const noexcept { return fd_; }
 
-// Waits a tenth of a second at most for the file's lock. Anyone who can open the file can take it and
-// keep it; the generator then goes on without it rather than stop.
-void lock(int fd) noexcept {
-    for (int tries = 0; tries < 50; ++tries) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
-        const timespec pause{0, 2000000};
-        nanosleep(&pause, nullptr);
-    }
-}
+private:
+    int fd_ = -1;
+};
 
 // The record at the start of the file; true when the file holds all 16 bytes of it.
 bool read_record(int fd, unsigned char st[16]) noexcept {
@@ -87,31 +93,30 @@ bool state_path(char* out, std::size_t size) noexcept {
     return true;
 }
 
-std::optional<uint16_t> claim_sequence(const unsigned char mine[16], uint16_t (*fresh)() noexcept) noexcept {
-    const int fd = open_regular(O_RDWR | O_CREAT);
-    if (fd < 0) return std::nullopt;
-    lock(fd);
+Claim claim_sequence(const char* registry, const unsigned char mine[16], uint16_t (*fresh)() noexcept) noexcept {
+    StateFile f;
     unsigned char st[16];
-    const uint16_t cs = read_record(fd, st) ? static_cast<uint16_t>((st[14] | (st[15] << 8)) + 1) : fresh();
-    std::memcpy(st, mine, 14);
-    st[14] = static_cast<unsigned char>(cs);
-    st[15] = static_cast<unsigned char>(cs >> 8);
-    (void)write_record(fd, st);
-    close(fd);  // and with it the lock
-    return cs;
+    const bool saved = f.fd() >= 0 && read_record(f.fd(), st);
+    const uint16_t start = saved ? static_cast<uint16_t>((st[14] | (st[15] << 8)) + 1) : fresh();
+    // Under the file's lock, so that processes started together take consecutive sequences.
+    const Claim c = claim_free(registry, mine + 8, start);
+    if (c.fd >= 0 && f.fd() >= 0) {
+        std::memcpy(st, mine, 14);
+        st[14] = static_cast<unsigned char>(c.sequence);
+        st[15] = static_cast<unsigned char>(c.sequence >> 8);
+        (void)write_record(f.fd(), st);
+    }
+    return c;
 }
 
 bool save_state(const unsigned char mine[16]) noexcept {
-    const int fd = open_regular(O_RDWR | O_CREAT);
-    if (fd < 0) return false;
-    lock(fd);
+    StateFile f;
+    if (f.fd() < 0) return false;
     unsigned char st[16];
     // The sequence the file holds stays: another process may have claimed past ours since.
-    const bool keep = read_record(fd, st);
+    const bool keep = read_record(f.fd(), st);
     std::memcpy(st, mine, keep ? 14 : 16);
-    const bool ok = write_record(fd, st);
-    close(fd);
-    return ok;
+    return write_record(f.fd(), st);
 }
 
 }  // namespace vexal::uuid

@@ -134,7 +134,7 @@ for f in "$fb3/UDF/vexal.so" "$fb3/plugins/udr/libvexal_udr.so" "$fb3/plugins/ud
     [ -f "$root/$f" ] || fail "Firebird 3: no $f"
 done
 for so in "$fb3/UDF/vexal.so" "$fb3/plugins/udr/libvexal_udr.so"; do
-    ! readelf -S "$root/$so" | grep -q '\.symtab\|\.debug' || fail "$so is not stripped"
+    ! readelf -S "$root/$so" | grep '\.symtab\|\.debug' >/dev/null || fail "$so is not stripped"
     [ "$(stat -c %a "$root/$so")" = 644 ] || fail "$so is mode $(stat -c %a "$root/$so")"
 done
 vexal uninstall --root "$root" >/dev/null

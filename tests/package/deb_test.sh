@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped"; exit 77; }
-if dpkg-query -W -f='${Status}' vexal 2>/dev/null | grep -q 'install ok installed'; then
+if dpkg-query -W -f='${Status}' vexal 2>/dev/null | grep 'install ok installed' >/dev/null; then
     echo "a vexal package is installed already: skipped"
     exit 77
 fi
@@ -35,9 +35,10 @@ check_contents() {  # check_contents DEB FIREBIRD-HOME
              usr/share/doc/vexal/copyright usr/share/doc/vexal/changelog.Debian.gz; do
         grep -q "^\./$f\$" "$work/contents" || fail "$(basename "$deb") has no $f"
     done
-    dpkg-deb -f "$deb" Description | grep -q "^ .*plugins/udr" || fail "no extended description"
+    dpkg-deb -f "$deb" Description | grep "^ .*plugins/udr" >/dev/null || fail "no extended description"
 }
 
+rm -f "$build"/vexal_*_amd64.deb  # a package of an earlier version would be taken for this one
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/vexal_*_amd64.deb)
 fb=usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -91,7 +92,7 @@ cmake --build "$work/build-fb4" -j "${VEXAL_JOBS:-4}" >/dev/null
 deb4=$(ls "$work"/build-fb4/vexal_*_amd64.deb)
 check_contents "$deb4" usr/lib/x86_64-linux-gnu/firebird/4.0
 ! grep -q firebird/3.0 "$work/contents" || fail "the Firebird 4 package has Firebird 3 folders"
-dpkg-deb -f "$deb4" Suggests | grep -q firebird4.0-server || fail "the Firebird 4 package suggests $(dpkg-deb -f "$deb4" Suggests)"
+dpkg-deb -f "$deb4" Suggests | grep firebird4.0-server >/dev/null || fail "the Firebird 4 package suggests $(dpkg-deb -f "$deb4" Suggests)"
 lintian_clean "$deb4"
 rm -rf "$work/build-fb4"
 echo "packaged $(basename "$deb") (lintian: no error or warning), installed, toured, UDR examples run, removed;" \

@@ -3,7 +3,8 @@
 # generator in a fresh process and asserts: no crash, every UUID well formed and none repeated,
 # and nothing written through a symbolic link.
 #   tests/reliability/hostile.sh <case> <threads_plain program> [locale folder]
-# Cases: symlink, dangling, directory, short, garbage, unwritable, tmp-empty, no-eth0, locale.
+# Cases: symlink, dangling, directory, short, garbage, unwritable, tmp-empty, no-eth0, locale,
+# foreign, group-writable, other-writable, locked.
 # Exit 77 (skipped) when the catalog has no UUID generator yet.
 set -uo pipefail
 case=$1 probe=$2
@@ -18,6 +19,14 @@ as_nobody=()
 [ "$(id -u)" -eq 0 ] && as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 
 fail() { echo "FAILED ($case): $*" >&2; exit 1; }
+# A state file of 16 bytes that a probe would rewrite at once if it used the file.
+plant() {
+    printf '0123456789abcdef' > "$dir/uuid.state"
+    chmod "$1" "$dir/uuid.state"
+}
+untouched() {
+    [ "$(cat "$dir/uuid.state")" = 0123456789abcdef ] || fail "the state file was used: $(od -An -tx1 "$dir/uuid.state")"
+}
 probe_in() {  # runs the probe with TMP set to $1; extra words before the program come first
     local tmp=$1
     shift
@@ -71,6 +80,32 @@ locale)  # the calling process runs in a Latin-1 locale with other character cla
     [ -n "$loc" ] && [ -d "$loc/de_DE.ISO-8859-1" ] || { echo "no de_DE.ISO-8859-1 locale: skipped"; exit 77; }
     probe_in "$dir" env LOCPATH="$loc" VEXAL_LOCALE=de_DE.ISO-8859-1
     ;;
-*) echo "usage: $0 symlink|dangling|directory|short|garbage|unwritable|tmp-empty|no-eth0|locale <probe> [locales]" >&2; exit 2 ;;
+foreign)  # made first by another user: it would choose where our clock sequences start
+    [ "$(id -u)" -eq 0 ] || { echo "needs root to make a file of another owner: skipped"; exit 77; }
+    plant 600
+    chown 65534:65534 "$dir/uuid.state"
+    probe_in "$dir"
+    untouched
+    ;;
+group-writable | other-writable)  # ours, but others may write it
+    [ "$case" = group-writable ] && plant 620 || plant 602
+    probe_in "$dir"
+    untouched
+    ;;
+locked)  # another process takes the file's lock and keeps it: no UUID waits for it
+    plant 600
+    command -v flock >/dev/null || { echo "no flock command: skipped"; exit 77; }
+    # The holder is the sleeping process itself, which keeps the locked descriptor.
+    (exec 9< "$dir/uuid.state"; flock -x 9; exec sleep 600) > /dev/null 2>&1 &
+    holder=$!
+    for _ in $(seq 100); do flock -n -x "$dir/uuid.state" true || break; sleep 0.05; done
+    # A generator that waited for the lock would hang here until the holder let go (the guard
+    # ends that after 120 s); one that waited a while and went on would rewrite the file.
+    probe_in "$dir" timeout 120
+    kill "$holder"
+    wait "$holder" 2>/dev/null
+    untouched
+    ;;
+*) echo "usage: $0 symlink|dangling|directory|short|garbage|unwritable|tmp-empty|no-eth0|locale|foreign|group-writable|other-writable|locked <probe> [locales]" >&2; exit 2 ;;
 esac
 echo "ok ($case)"

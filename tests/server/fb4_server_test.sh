@@ -17,12 +17,7 @@ dist=$("$fb4" dist)
 cp "$build/vexal.so" "$work/udf/"
 VEXAL_FIREBIRD=4 VEXAL_UDR_DIR=$build "$here/tools/sandbox.sh" root "$root" "$work/udf"
 
-# A free loopback port.
-port=
-for p in $(shuf -i 20000-40000 -n 20); do
-    if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
-done
-[ -n "$port" ]
+port=$("$here/tests/server/superserver.sh" port)
 cat > "$root/firebird.conf" <<CONF
 UdfAccess = Restrict $work/udf
 ServerMode = Super

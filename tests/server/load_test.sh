@@ -15,10 +15,7 @@ mkdir -p "$work"
 root=$work/root
 trap '"$here/tests/server/superserver.sh" stop "$root"' EXIT
 
-port=
-for p in $(shuf -i 20000-40000 -n 20); do
-    if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then port=$p; break; fi
-done
+port=$("$here/tests/server/superserver.sh" port)
 "$here/tests/server/superserver.sh" start "$root" "$build" "$port"
 pid=$(cat "$root/server.pid")
 export ISC_USER=SYSDBA ISC_PASSWORD

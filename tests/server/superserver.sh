@@ -4,11 +4,13 @@
 #   superserver.sh start <root> <udf folder> <port>   prints nothing; the password is in <root>/password;
 #                   with VEXAL_UDR_DIR set, its UDR engine loads modules from there
 #   superserver.sh stop <root>
+#   superserver.sh prepare <root> <udf folder> <port> <mode>   only the root, for a server of that
+#                                                     ServerMode (tests/server/classic.sh)
 set -euo pipefail
 FB=/usr/lib/x86_64-linux-gnu/firebird/3.0
 
-start() {
-    local root=$1 udf port=$3
+prepare() {
+    local root=$1 udf port=$3 mode=$4
     udf=$(cd "$2" && pwd)
     mkdir -p "$root/intl" "$root/tmp"
     root=$(cd "$root" && pwd)
@@ -23,7 +25,7 @@ start() {
     chmod 600 "$root/security3.fdb"
     cat > "$root/firebird.conf" <<CONF
 UdfAccess = Restrict $udf
-ServerMode = Super
+ServerMode = $mode
 RemoteServicePort = $port
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/security3.fdb
@@ -36,6 +38,12 @@ CONF
     # Set SYSDBA's password in the private security database, embedded, before the server runs.
     printf "CREATE OR ALTER USER SYSDBA PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" "$password" |
         FIREBIRD=$root FIREBIRD_LOCK=$root/lock isql-fb -q -user SYSDBA "$root/security3.fdb"
+}
+
+start() {
+    local root=$1 port=$3
+    prepare "$@" Super
+    root=$(cd "$root" && pwd)
     # TMP: the UUID generator keeps its state file in the private root, not in the machine's /tmp.
     FIREBIRD=$root FIREBIRD_LOCK=$root/lock TMP=$root/tmp /usr/sbin/firebird > "$root/server.log" 2>&1 &
     echo $! > "$root/server.pid"
@@ -56,8 +64,20 @@ stop() {
     rm -f "$root/server.pid"
 }
 
+# A loopback port nothing listens on.
+free_port() {
+    local p
+    for p in $(shuf -i 20000-40000 -n 20); do
+        if ! (exec 3<>/dev/tcp/127.0.0.1/"$p") 2>/dev/null; then echo "$p"; return 0; fi
+    done
+    echo "no free loopback port found" >&2
+    return 1
+}
+
 case "${1:-}" in
+port) free_port ;;
 start) start "$2" "$3" "$4" ;;
+prepare) prepare "$2" "$3" "$4" "$5" ;;
 stop) stop "$2" ;;
-*) echo "usage: $0 start <root> <udf folder> <port> | stop <root>" >&2; exit 2 ;;
+*) echo "usage: $0 port | start <root> <udf folder> <port> | stop <root> | prepare <root> <udf folder> <port> <mode>" >&2; exit 2 ;;
 esac

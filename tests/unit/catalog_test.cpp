@@ -65,4 +65,11 @@ TEST(Catalog, NamingRuleAvoidsKeywordsAndBuiltins) {
     EXPECT_EQ(sql_name(r), "dtime");
 }
 
+// Every declared function names each of its parameters once, in its family's table.
+TEST(Catalog, ParameterTablesNameEveryArgument) {
+    std::string problems;
+    for (const std::string& p : param_problems()) problems += p + "\n";
+    EXPECT_EQ(problems, "");
+}
+
 }  // namespace

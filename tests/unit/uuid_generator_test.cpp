@@ -5,17 +5,23 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+using vexal::uuid::Claim;
 using vexal::uuid::Generator;
 using vexal::uuid::Record;
 using vexal::uuid::Sources;
@@ -26,9 +32,14 @@ namespace {
 // Every UUID this test program makes keeps its state file in a folder of its own, never in the
 // machine's temporary folder: TMP is set before main, for whichever test runs, and the folder is
 // removed at exit.
+// The claims of this test program go to a registry of its own, so that tests running at the same
+// time in other processes (with the same made-up node) neither see them nor change theirs.
+char g_registry[40];
+
 struct TestTmp {
     fs::path path;
     TestTmp() {
+        std::snprintf(g_registry, sizeof g_registry, "vexal-uuid1-test-%ld", static_cast<long>(getpid()));
         char dir[] = "/tmp/vexal-uuid-test-XXXXXX";
         const char* made = mkdtemp(dir);
         path = made != nullptr ? made : "/nonexistent-vexal-uuid-test";
@@ -70,7 +81,7 @@ int fake_mac(unsigned char node[6]) noexcept {
 void fake_info(unsigned char seed[16]) noexcept { std::memset(seed, 0x21, 16); }
 uint16_t fake_random() noexcept { return g_random++; }
 
-constexpr Sources kFake{fake_clock, fake_mac, fake_info, fake_random};
+constexpr Sources kFake{fake_clock, fake_mac, fake_info, fake_random, g_registry};
 
 uint16_t sequence_of(const Record& u) { return vexal::uuid::clock_sequence_of(u); }
 
@@ -273,22 +284,136 @@ TEST_F(Gen, ShortStateFileFillsOnlyItsBytes) {
     EXPECT_EQ(sequence_of(make(g)), 0x1234);
 }
 
-// Without a state file the processes cannot take turns: each keeps one random sequence per node.
-// (A fresh one for every UUID would meet another process's sequence at one of its timestamps
-// sooner or later, where one per process meets another's only once in 16384 pairs.) The file is
-// tried again at every UUID until a claim succeeds.
-TEST_F(Gen, MissingStateFileIsTriedAgainUntilOneIsRead) {
+// Without a state file every process starts from a random sequence, and two may draw the same:
+// the registry of live claims keeps them apart all the same. The file is not needed again once
+// a sequence is claimed.
+TEST_F(Gen, WithoutAStateFileTwoProcessesDrawingTheSameSequenceStillDiffer) {
     setenv("TMP", (dir_ / "missing").c_str(), 1);  // neither read nor written
-    Generator g(kFake);
-    EXPECT_EQ(sequence_of(make(g)), 0x1234);
-    EXPECT_EQ(sequence_of(make(g)), 0x1234) << "no saved state: one random sequence per node";
-    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
-    EXPECT_EQ(sequence_of(make(g, true)), 0x1235);
+    Generator a(kFake), b(kFake);
+    g_random = 0x1234;
+    EXPECT_EQ(sequence_of(make(a)), 0x1234);
+    g_random = 0x1234;
+    EXPECT_EQ(sequence_of(make(b)), 0x1235) << "0x1234 is held by a";
+    EXPECT_EQ(sequence_of(make(a)), 0x1234) << "one sequence per node and process";
     setenv("TMP", dir_.c_str(), 1);
     write_state(kT - 5, kMac, 0x0777);
-    EXPECT_EQ(sequence_of(make(g)), 0x0778);
-    write_state(kT - 5, kMac, 0x0999);
-    EXPECT_EQ(sequence_of(make(g)), 0x0778) << "claimed once, then the sequence in memory holds";
+    EXPECT_EQ(sequence_of(make(a)), 0x1234) << "claimed once, then the sequence in memory holds";
+}
+
+// A connection pool: one process lives on while 16383 others come and go, each taking the
+// sequence after the last. The next one would come back to the live one's sequence: it takes the
+// one after. A sequence given up is free again.
+TEST_F(Gen, ALiveClaimIsSkippedHoweverManyClaimsCameAfter) {
+    write_state(kT - 5, kMac, 0x2345);
+    std::optional<Generator> live;
+    live.emplace(kFake);
+    const uint16_t held = sequence_of(make(*live));
+    EXPECT_EQ(held, 0x2346);
+    for (int i = 0; i < 16383; ++i) {
+        Generator g(kFake);
+        make(g);
+    }
+    Generator next(kFake);
+    EXPECT_EQ(sequence_of(make(next)), (held + 1) & 0x3FFF);
+    EXPECT_EQ(sequence_of(make(*live)), held);
+
+    write_state(kT - 5, kMac, static_cast<uint16_t>(held - 1));
+    {
+        Generator again(kFake);
+        EXPECT_NE(sequence_of(make(again)), held);
+    }
+    live.reset();  // the process ends
+    write_state(kT - 5, kMac, static_cast<uint16_t>(held - 1));
+    Generator after(kFake);
+    EXPECT_EQ(sequence_of(make(after)), held) << "free once its holder is gone";
+}
+
+// Processes forked together, the state file broken and every one drawing the same start: each
+// reports its sequence and stays alive until all have, so that all the claims are live at once.
+TEST_F(Gen, ProcessesStartedTogetherWithABrokenStateFileClaimDistinctSequences) {
+    constexpr int kProcesses = 8;
+    fs::create_directory(state());  // no state file can be had
+    int back[2], hold[2];
+    ASSERT_EQ(pipe(back), 0);
+    ASSERT_EQ(pipe(hold), 0);
+    std::vector<pid_t> kids;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(back[0]);
+            close(hold[1]);
+            Generator g(kFake);
+            const Record u[2] = {make(g, false), make(g, true)};
+            const uint16_t seqs[2] = {sequence_of(u[0]), sequence_of(u[1])};
+            if (write(back[1], seqs, sizeof seqs) != sizeof seqs) _exit(1);
+            char c;
+            (void)!read(hold[0], &c, 1);  // until the parent closes it
+            _exit(0);
+        }
+        kids.push_back(pid);
+    }
+    close(back[1]);
+    close(hold[0]);
+    std::set<uint16_t> real, random;
+    uint16_t seqs[2];
+    for (int p = 0; p < kProcesses; ++p) {
+        ASSERT_EQ(read(back[0], seqs, sizeof seqs), static_cast<ssize_t>(sizeof seqs));
+        real.insert(seqs[0]);
+        random.insert(seqs[1]);
+    }
+    close(hold[1]);
+    close(back[0]);
+    for (pid_t pid : kids) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(real.size(), std::size_t{kProcesses});
+    EXPECT_EQ(random.size(), std::size_t{kProcesses});
+}
+
+// Where no sequence can be claimed, a node of the process's own, random, marked random (0x80)
+// and multicast (0x01), never a network card's; the claim is tried again after a UUID made ten
+// seconds on.
+TEST_F(Gen, NoClaimMeansAFallbackNodeUntilAClaimSucceeds) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::vector<Claim> held;
+    if (saved.rlim_max < 16384 + 256) GTEST_SKIP() << "cannot hold every sequence with " << saved.rlim_max << " files";
+    rlimit raised = saved;
+    raised.rlim_cur = saved.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+    for (unsigned i = 0; i < 16384; ++i) {
+        held.push_back(vexal::uuid::claim_free(g_registry, kMac, static_cast<uint16_t>(i)));
+        ASSERT_EQ(held.back().sequence, i);
+    }
+
+    Generator g(kFake);
+    const Record u = make(g), v = make(g);
+    EXPECT_EQ(u.node[0] & 0x81, 0x81);
+    EXPECT_NE(std::memcmp(u.node, kMac, 6), 0);
+    EXPECT_EQ(std::memcmp(u.node, v.node, 6), 0) << "one fallback node for the process";
+    EXPECT_EQ(sequence_of(u), sequence_of(v));
+
+    vexal::uuid::release(held[77]);
+    g_now = kT + 50000000;
+    EXPECT_NE(std::memcmp(make(g).node, kMac, 6), 0) << "not tried again before ten seconds";
+    g_now = kT + 100000000;
+    make(g);  // the first UUID ten seconds on, and then
+    const Record w = make(g);
+    EXPECT_EQ(std::memcmp(w.node, kMac, 6), 0);
+    EXPECT_EQ(sequence_of(w), 77) << "the one sequence given up";
+    for (Claim& c : held) vexal::uuid::release(c);
+
+    // No registry at all (no socket can be had): the same fallback.
+    Generator h(kFake);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const Record x = make(h);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(x.node[0] & 0x81, 0x81);
 }
 
 // The folder may be world-writable: what another user plants under the name is neither
@@ -341,16 +466,53 @@ TEST_F(Gen, StateFileIsNeverALinkOrAnythingButARegularFile) {
     EXPECT_EQ(sequence_of(make(g)), fresh) << "nor from a folder";
 }
 
-// Anyone who can open the file can take its lock and keep it: the generator waits a little, then
-// goes on without it.
+// Anyone who can open the file can take its lock and keep it: the generator does not wait for
+// it, and does without the file.
 TEST_F(Gen, ALockNeverLetGoDoesNotStopTheGenerator) {
     write_state(kT - 5, kMac, 0x2345);
+    const std::string before = read_state();
     const int fd = open(state().c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
     Generator g(kFake);
-    EXPECT_EQ(sequence_of(make(g)), 0x2346);
+    EXPECT_EQ(sequence_of(make(g)), 0x1234) << "a fresh start, the file unread";
+    g_now = kT + 100000000;
+    make(g);
+    EXPECT_EQ(read_state(), before) << "nor written";
     close(fd);
+    g_now = kT + 200000000;
+    make(g);
+    EXPECT_NE(read_state(), before) << "once the lock is let go";
+}
+
+// A file that someone else may have written chooses nothing: not read, not written.
+TEST_F(Gen, AStateFileNotOursAloneIsNotUsed) {
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        bool foreign;
+    } cases[] = {
+        {"group may write", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write, false},
+        {"others may write", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write, false},
+        {"another owner", fs::perms::owner_read | fs::perms::owner_write, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(state());
+        write_state(kT - 5, kMac, 0x2345);
+        fs::permissions(state(), c.mode);
+        if (c.foreign) {
+            if (geteuid() != 0) {
+                std::printf("not root: the case '%s' is left out\n", c.what);
+                continue;
+            }
+            ASSERT_EQ(chown(state().c_str(), 65534, 65534), 0);
+        }
+        const std::string before = read_state();
+        g_random = 0x1234;
+        Generator g(kFake);
+        EXPECT_EQ(sequence_of(make(g)), 0x1234) << c.what;
+        EXPECT_EQ(read_state(), before) << c.what;
+    }
 }
 
 TEST_F(Gen, StatePathRules) {
