@@ -363,7 +363,7 @@ def gbench_part(g, vector_copies, facts):
     rep = blobs.get("blobreplacestring", {})
     for i, name in enumerate(INPUTS):
         x = rep.get((tenmib, i))
-        facts["blobreplace_%s_gbs" % name.replace(" ", "_")] = "{:.1f}".format(need(x, "blobreplacestring " + name)["bytes_per_second"] / 1e9)
+        facts["blobreplace_%s_gbs" % name.replace(" ", "_")] = "{:.2f}".format(need(x, "blobreplacestring " + name)["bytes_per_second"] / 1e9)
     dense = [rep.get((s, 1)) for s in (1 << 20, 16 << 20)]
     facts["blobreplace_dense_ms_1"] = "{:.2f}".format(need(dense[0], "1 MiB")["cpu_time"] / 1e6)
     facts["blobreplace_dense_ms_16"] = "{:.2f}".format(need(dense[1], "16 MiB")["cpu_time"] / 1e6 / 16)
