@@ -8,7 +8,7 @@ namespace {
 constexpr Shape F = Shape::FreeIt;
 constexpr Shape R = Shape::Routine;
 // A text argument's declared length follows what it carries, as the engine clears a buffer of
-// the declared length for every argument of every call (about 15 ns a KiB): the text a function
+// the declared length for every argument of every call (docs/performance.md): the text a function
 // works on, and whatever can become its result, at the full 32767 (also where only the first
 // character counts); a set of bytes at 255 (that many distinct bytes besides NUL); a padding at
 // 255; a search string at 1024 and a replacement at 4096, as the blob functions declare them; the
