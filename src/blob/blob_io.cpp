@@ -138,11 +138,6 @@ std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
     return done;
 }
 
-std::size_t trimmed(const char* p, std::size_t n) noexcept {
-    while (n > 0 && is_space(p[n - 1])) --n;
-    return n;
-}
-
 // The bytes in front of the piece go through dst too, as much of it as there is room; the piece
 // is then read straight into place.
 std::size_t read_piece(BLOBCALLBACK b, char* dst, std::size_t size, uint64_t start, std::size_t len) noexcept {

@@ -65,7 +65,10 @@ std::size_t segment_size(BLOBCALLBACK b) noexcept;
 std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
 
 // The end of p[0, n) less its trailing white space.
-std::size_t trimmed(const char* p, std::size_t n) noexcept;
+inline std::size_t trimmed(const char* p, std::size_t n) noexcept {
+    while (n > 0 && is_space(p[n - 1])) --n;
+    return n;
+}
 
 // The bytes at stored offsets [start, start + len) of the blob, read into dst (which holds at
 // least `size` bytes, size > len): their number, less those at or behind the text's end when

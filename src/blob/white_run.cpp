@@ -42,6 +42,7 @@ bool Run::add(std::string_view s) noexcept {
 
 Output::Output(BLOBCALLBACK out) noexcept : out_(out), buf_(static_cast<char*>(std::malloc(kMaxSegment))) {
     failed_ = buf_ == nullptr;
+    limit_ = failed_ ? 0 : kMaxSegment;
 }
 
 void Output::settle(std::string_view s) noexcept {
@@ -56,21 +57,42 @@ void Output::settle(std::string_view s) noexcept {
             wrote_ = true;
         }
     }
+    certain_ = size_;
 }
 
-void Output::put(std::string_view s) noexcept {
-    if (failed_ || s.empty()) return;
+void Output::hold(std::string_view s) noexcept {
+    if (s.empty()) return;
+    if (held_.empty() && s.size() <= kMaxSegment - size_) {
+        std::memcpy(buf_.get() + size_, s.data(), s.size());
+        size_ += s.size();
+        return;
+    }
+    if (held_.empty()) {
+        if (!held_.add(std::string_view(buf_.get() + certain_, size_ - certain_))) failed_ = true;
+        size_ = certain_;
+        limit_ = 0;
+    }
+    if (!held_.add(s)) failed_ = true;
+}
+
+// A piece that does not fit the buffer, or comes while a run is held.
+void Output::put_slow(std::string_view s) noexcept {
+    if (failed_) return;
     const std::size_t n = trimmed(s.data(), s.size());
     if (n > 0) {
-        held_.flush([this](std::string_view w) { settle(w); });
+        if (!held_.empty()) {
+            held_.flush([this](std::string_view w) { settle(w); });
+            limit_ = kMaxSegment;
+        }
         settle(s.substr(0, n));
     }
-    if (!held_.add(s.substr(n))) failed_ = true;
+    hold(s.substr(n));
+    if (failed_) limit_ = 0;
 }
 
 void Output::finish() noexcept {
     if (failed_) return;
-    if (size_ > 0 || !wrote_) blob::put(out_, buf_.get(), size_);
+    if (certain_ > 0 || !wrote_) blob::put(out_, buf_.get(), certain_);
 }
 
 }  // namespace vexal::blob

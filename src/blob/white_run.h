@@ -59,22 +59,45 @@ void Run::flush(Sink sink) noexcept {
 }
 
 // An output blob written as put_trimmed would write its whole text: segments of kMaxSegment
-// bytes, the last shorter (one empty segment for an empty text), no trailing white space. White
-// space is held as a run until a later byte that is not white space shows it is text.
+// bytes, the last shorter (one empty segment for an empty text), no trailing white space.
+//
+// Bytes go straight into the segment buffer, white space too: the buffer's first certain_ bytes
+// are text, the white space behind them is text only if more text follows. A segment goes out
+// only when it is full of text. White space that does not fit in the buffer moves, with the white
+// space behind certain_, to a run, and stays there until text follows it; while a run is held the
+// buffer holds text alone.
 class Output {
 public:
     explicit Output(BLOBCALLBACK out) noexcept;
-    void put(std::string_view s) noexcept;
+    // The common case inline: a piece that fits the buffer, nothing held as a run.
+    void put(std::string_view s) noexcept {
+        const std::size_t n = s.size();
+        if (size_ + n > limit_) return put_slow(s);
+        if (n == 0) return;
+        std::memcpy(buf_.get() + size_, s.data(), n);
+        size_ += n;
+        if (!is_space(s[n - 1])) {
+            certain_ = size_;
+        } else if (const std::size_t t = trimmed(s.data(), n - 1); t > 0) {
+            certain_ = size_ - n + t;
+        }
+    }
     // Writes what is held, less its trailing white space.
     void finish() noexcept;
     // Memory could not be had (at the start, or for a run of white space).
     bool failed() const noexcept { return failed_; }
 
 private:
+    void put_slow(std::string_view s) noexcept;
+    // Appends text (and makes the buffer's white space text), putting out each full segment.
     void settle(std::string_view s) noexcept;
+    // White space that may be trailing: behind the buffer's bytes while it fits, else to the run.
+    void hold(std::string_view s) noexcept;
     BLOBCALLBACK out_;
     Mem buf_;
-    std::size_t size_ = 0;
+    // size_ + n <= limit_ admits a piece to put's fast path: kMaxSegment while no run is held and
+    // memory was had, 0 otherwise.
+    std::size_t size_ = 0, certain_ = 0, limit_ = 0;
     Run held_;
     bool wrote_ = false, failed_ = false;
 };

@@ -2,6 +2,7 @@
 // callback does; writing in segments the put callback can carry.
 #include "blob_fake.h"
 #include "blob/blob_io.h"
+#include "blob/white_run.h"
 
 #include <cstring>
 
@@ -115,6 +116,37 @@ TEST(BlobWrite, LongTextGoesOutInLargestSegments) {
     blob::put_trimmed(empty.r(), " \t ");
     ASSERT_EQ(empty.segments.size(), 1u);
     EXPECT_EQ(empty.segments[0], "");
+}
+
+// The output blob that writes as it goes writes what put_trimmed writes for the whole text, segment
+// for segment: white space held in its buffer or as a run, pieces that end in white space, that
+// are all white space, or fill, cross or just miss the end of a segment.
+TEST(BlobWrite, OutputInPiecesIsTheWholeTextTrimmed) {
+    uint32_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    const std::size_t lengths[] = {0, 1, 2, 5, 40, 65534, 65535, 65536, 70000};
+    for (int round = 0; round < 400; ++round) {
+        std::string whole;
+        FakeOut out, want;
+        {
+            blob::Output o(out.r());
+            for (int k = static_cast<int>(next() % 12); k > 0; --k) {
+                std::size_t n = lengths[next() % std::size(lengths)];
+                if (n > 5 && next() % 2) n -= next() % 5;
+                std::string piece(n, 'a');
+                // Mostly text, or mostly white space that changes its pattern now and then.
+                const bool white = next() % 2;
+                for (char& c : piece) c = white ? " \t\r\n"[next() % 16 == 0 ? next() % 4 : 0] : next() % 8 ? 'a' : ' ';
+                if (n > 0 && next() % 3 == 0) piece.back() = " x"[next() % 2];
+                o.put(piece);
+                whole += piece;
+            }
+            o.finish();
+            EXPECT_FALSE(o.failed());
+        }
+        blob::put_trimmed(want.r(), whole);
+        ASSERT_EQ(out.segments, want.segments) << "round " << round;
+    }
 }
 
 }  // namespace
