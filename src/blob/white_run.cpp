@@ -6,15 +6,21 @@
 namespace vexal::blob {
 
 // Each byte continues the last piece's unit, or makes that unit longer while the piece holds it
-// once, or starts a piece.
+// once, or starts a piece. Once a unit's length of s continues it, each further byte continues it
+// when it equals the byte a unit before it, which is compared in blocks.
 bool Run::add(std::string_view s) noexcept {
+    constexpr std::size_t kBlock = 64;
     std::size_t i = 0;
     while (i < s.size()) {
         if (count_ > 0) {
             Piece& p = pieces()[count_ - 1];
-            const std::size_t from = i;
-            for (std::size_t at = static_cast<std::size_t>(p.length % p.unit_length); i < s.size() && s[i] == p.unit[at]; ++i)
-                if (++at == p.unit_length) at = 0;
+            const std::size_t from = i, unit = p.unit_length;
+            for (std::size_t at = static_cast<std::size_t>(p.length % unit); i < s.size() && i - from < unit && s[i] == p.unit[at]; ++i)
+                if (++at == unit) at = 0;
+            if (i - from == unit) {
+                while (i + kBlock <= s.size() && std::memcmp(s.data() + i, s.data() + i - unit, kBlock) == 0) i += kBlock;
+                while (i < s.size() && s[i] == s[i - unit]) ++i;
+            }
             p.length += i - from;
             if (i == s.size()) break;
             if (p.length == p.unit_length && p.unit_length < kUnit) {

@@ -144,8 +144,23 @@ TEST(BlobWrite, OutputInPiecesIsTheWholeTextTrimmed) {
             o.finish();
             EXPECT_FALSE(o.failed());
         }
-        blob::put_trimmed(want.r(), whole);
+        std::size_t end = whole.size();
+        while (end > 0 && std::strchr(" \t\n\v\f\r", whole[end - 1]) != nullptr) --end;
+        blob::put(want.r(), whole.data(), end);
         ASSERT_EQ(out.segments, want.segments) << "round " << round;
+    }
+}
+
+TEST(BlobText, TrimmedFindsTheLastByteOfTextBehindAnyRun) {
+    for (std::size_t n = 0; n < 200; ++n) {
+        std::string s(n, ' ');
+        for (std::size_t i = 0; i < n; ++i) s[i] = " \t\n\v\f\r"[i % 6];
+        EXPECT_EQ(blob::trimmed(s.data(), n), 0u) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string t = s;
+            t[at] = at % 2 ? '\x1f' : '\xa0';  // next to white space, and outside ASCII
+            ASSERT_EQ(blob::trimmed(t.data(), n), at + 1) << n << " " << at;
+        }
     }
 }
 
