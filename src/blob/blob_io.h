@@ -9,7 +9,8 @@
 //
 // Every function here works in a few segments of memory whatever the blob's length: a blob is
 // never held whole, and white space whose fate is not known yet (text, or the trailing white
-// space a text drops) is held as a run (white_run.h), not byte for byte.
+// space a text drops) is held as a run (white_run.h) or within a buffer of fixed size, never
+// byte for byte as it grows.
 #pragma once
 
 #include "frame/adapter.h"

@@ -1,5 +1,5 @@
 // White space held while it is not known whether text follows it, and the output blob that
-// holds its own trailing white space the same way.
+// holds its own trailing white space in its segment buffer, or as such a run once it outgrows it.
 #pragma once
 
 #include "blob/blob_io.h"
