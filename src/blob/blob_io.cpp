@@ -138,6 +138,24 @@ std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept {
     return done;
 }
 
+// Most white space at an end is a few bytes, looked at one by one; past them a long run is
+// stepped over a block at a time (a loop without an exit inside, which vectorizes). Out of line:
+// inlined into the streaming counters it made the compiler lay out their loops differently, and
+// the word count a fifth slower.
+std::size_t trimmed(const char* p, std::size_t n) noexcept {
+    constexpr std::size_t kNear = 16, kBlock = 32;
+    for (const std::size_t near = n > kNear ? n - kNear : 0; n > near; --n)
+        if (!is_space(p[n - 1])) return n;
+    while (n >= kBlock) {
+        unsigned text = 0;
+        for (std::size_t k = n - kBlock; k < n; ++k) text |= !is_space(p[k]);
+        if (text != 0) break;
+        n -= kBlock;
+    }
+    while (n > 0 && is_space(p[n - 1])) --n;
+    return n;
+}
+
 // The bytes in front of the piece go through dst too, as much of it as there is room; the piece
 // is then read straight into place.
 std::size_t read_piece(BLOBCALLBACK b, char* dst, std::size_t size, uint64_t start, std::size_t len) noexcept {

@@ -65,22 +65,8 @@ std::size_t segment_size(BLOBCALLBACK b) noexcept;
 // the callback says there is no more. Returns the bytes delivered.
 std::size_t read_into(BLOBCALLBACK b, char* dst, std::size_t cap) noexcept;
 
-// The end of p[0, n) less its trailing white space. Most white space at an end is a few bytes,
-// looked at one by one; past them a long run is stepped over a block at a time (a loop without an
-// exit inside, which vectorizes).
-inline std::size_t trimmed(const char* p, std::size_t n) noexcept {
-    constexpr std::size_t kNear = 16, kBlock = 32;
-    for (const std::size_t near = n > kNear ? n - kNear : 0; n > near; --n)
-        if (!is_space(p[n - 1])) return n;
-    while (n >= kBlock) {
-        unsigned text = 0;
-        for (std::size_t k = n - kBlock; k < n; ++k) text |= !is_space(p[k]);
-        if (text != 0) break;
-        n -= kBlock;
-    }
-    while (n > 0 && is_space(p[n - 1])) --n;
-    return n;
-}
+// The end of p[0, n) less its trailing white space.
+std::size_t trimmed(const char* p, std::size_t n) noexcept;
 
 // The bytes at stored offsets [start, start + len) of the blob, read into dst (which holds at
 // least `size` bytes, size > len): their number, less those at or behind the text's end when
