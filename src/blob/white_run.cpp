@@ -16,7 +16,9 @@ bool Run::add(std::string_view s) noexcept {
         if (count_ > 0) {
             Piece& p = pieces()[count_ - 1];
             const std::size_t from = i, unit = p.unit_length;
-            for (std::size_t at = static_cast<std::size_t>(p.length % unit); i < s.size() && i - from < unit && s[i] == p.unit[at]; ++i)
+            // Most pieces hold their unit once, or it is a byte: no division then.
+            std::size_t at = unit == 1 || p.length == unit ? 0 : static_cast<std::size_t>(p.length % unit);
+            for (; i < s.size() && i - from < unit && s[i] == p.unit[at]; ++i)
                 if (++at == unit) at = 0;
             if (i - from == unit) {
                 while (i + kBlock <= s.size() && std::memcmp(s.data() + i, s.data() + i - unit, kBlock) == 0) i += kBlock;

@@ -73,11 +73,30 @@ void Run::flush(Sink sink) noexcept {
     flush_pieces(sink);
 }
 
+// Short pieces (white space that changes its pattern often) are gathered into one chunk, so
+// that the sink is not called for every byte or two.
 template <class Sink>
 void Run::flush_pieces(Sink sink) noexcept {
+    constexpr std::size_t kShort = 64;
     char chunk[4096];
+    std::size_t gathered = 0;
     for (std::size_t i = 0; i < count_; ++i) {
         const Piece& p = pieces()[i];
+        if (p.length <= kShort) {
+            if (gathered + p.length > sizeof chunk) {
+                sink(std::string_view(chunk, gathered));
+                gathered = 0;
+            }
+            for (std::size_t k = 0, at = 0; k < p.length; ++k) {
+                chunk[gathered++] = p.unit[at];
+                if (++at == p.unit_length) at = 0;
+            }
+            continue;
+        }
+        if (gathered > 0) {
+            sink(std::string_view(chunk, gathered));
+            gathered = 0;
+        }
         // Whole units only, so that each chunk starts where the unit starts; no more of them
         // than the piece needs (most runs are a byte or two).
         const std::size_t whole = static_cast<std::size_t>(
@@ -89,6 +108,7 @@ void Run::flush_pieces(Sink sink) noexcept {
             left -= k;
         }
     }
+    if (gathered > 0) sink(std::string_view(chunk, gathered));
     count_ = 0;
 }
 
