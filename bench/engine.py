@@ -411,7 +411,9 @@ def main():
     for f in failed:
         print("left out (fails in the engine):", f, flush=True)
 
-    result = {"firebird": FIREBIRD, "twins": bool(FB_UDF), "rows": a.rows, "rounds": a.rounds, "failed": failed,
+    version = subprocess.run([os.path.join(ROOT, "tools", "fb4.sh"), "version"], capture_output=True, text=True
+                             ).stdout.strip() if FIREBIRD == "4" else None
+    result = {"firebird": FIREBIRD, "firebird_version": version, "twins": bool(FB_UDF), "rows": a.rows, "rounds": a.rounds, "failed": failed,
               "variants": {}, "configs": {}, "syscalls": {},
               "udr_text_max": max(map(int, re.findall(r"VARCHAR\((\d+)\)", open(UDR_SCRIPT).read())), default=0)}
     for v in all_vs:

@@ -349,10 +349,9 @@ def versions_part(fb3, fb4, facts):
     head = ["job or family", "call"]
     for title in ("UDF, default firebird.conf", "UDF, BugcheckAbort = 1", "UDR, default firebird.conf"):
         head += [title + ": Firebird 3", "Firebird 4", "4 ÷ 3"]
-    facts["fb4_rows"] = "{:,}".format(fb4["rows"])
-    facts["fb4_rounds"] = str(min(c.get("rounds_done", fb4["rounds"]) for c in fb4["configs"].values()))
-    facts["fb3_rows"] = "{:,}".format(fb3["rows"])
-    facts["fb3_rounds"] = str(min(c.get("rounds_done", fb3["rounds"]) for c in fb3["configs"].values()))
+
+    def size(e):
+        return "{:,} rows in {} rounds".format(e["rows"], min(c.get("rounds_done", e["rounds"]) for c in e["configs"].values()))
 
     # A configuration one of the runs lacks (a run stopped early) reads as not measured.
     def med(key, what):
@@ -375,10 +374,11 @@ def versions_part(fb3, fb4, facts):
         return "up to %d bytes" % e["udr_text_max"] if e.get("udr_text_max") else "as the script declared them then"
 
     facts["fb4_summary"] = (
-        "Firebird 4 against Firebird 3, the per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
+        "Firebird 3 on {}, Firebird 4{} on {}. The per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
         "`BugcheckAbort = 1` {} (the floor {}); under the default configuration {} (the floor {}; system calls "
         "per UDF call {} on Firebird 3, {} on Firebird 4); the UDR routines under the default configuration {} "
         "(their texts declared {} on Firebird 3's run, {} on Firebird 4's).".format(
+            size(fb3), " " + fb4["firebird_version"] if fb4.get("firebird_version") else "", size(fb4),
             med("bugcheck_abort", "Firebird 4 ÷ 3, BugcheckAbort"), floor("bugcheck_abort"),
             med("default", "Firebird 4 ÷ 3, default"), floor("default"), calls_of(fb3), calls_of(fb4),
             med("udr", "Firebird 4 ÷ 3, UDR"), udr_len(fb3), udr_len(fb4)))
