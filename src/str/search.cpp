@@ -37,23 +37,29 @@ __attribute__((target("avx512bw"))) const char* candidate_avx512(const char* p, 
     return p;
 }
 
+// One 32-byte step of the AVX2 scan: bit i set where q[i] may start the pattern and q[i + span]
+// may end it.
+template <bool Two>
+__attribute__((target("avx2"))) inline uint32_t hits_avx2(const char* q, std::size_t span, __m256i f0, __m256i f1,
+                                                          __m256i l0, __m256i l1) noexcept {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + span));
+    __m256i fa = _mm256_cmpeq_epi8(a, f0), lb = _mm256_cmpeq_epi8(b, l0);
+    if (Two) {
+        fa = _mm256_or_si256(fa, _mm256_cmpeq_epi8(a, f1));
+        lb = _mm256_or_si256(lb, _mm256_cmpeq_epi8(b, l1));
+    }
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
+}
+
 template <bool Two>
 __attribute__((target("avx2"))) const char* candidate_avx2(const char* p, const char* last, std::size_t span,
                                                             const char* first, const char* end_byte) noexcept {
     const __m256i f0 = _mm256_set1_epi8(first[0]), f1 = _mm256_set1_epi8(first[1]);
     const __m256i l0 = _mm256_set1_epi8(end_byte[0]), l1 = _mm256_set1_epi8(end_byte[1]);
-    auto hits = [&](const char* q) noexcept __attribute__((target("avx2"))) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + span));
-        __m256i fa = _mm256_cmpeq_epi8(a, f0), lb = _mm256_cmpeq_epi8(b, l0);
-        if (Two) {
-            fa = _mm256_or_si256(fa, _mm256_cmpeq_epi8(a, f1));
-            lb = _mm256_or_si256(lb, _mm256_cmpeq_epi8(b, l1));
-        }
-        return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(fa, lb)));
-    };
     for (; last - p >= 63; p += 64) {
-        const uint64_t h = hits(p) | uint64_t{hits(p + 32)} << 32;
+        const uint64_t h = hits_avx2<Two>(p, span, f0, f1, l0, l1) |
+                           uint64_t{hits_avx2<Two>(p + 32, span, f0, f1, l0, l1)} << 32;
         if (h != 0) return p + __builtin_ctzll(h);
     }
     return p;
