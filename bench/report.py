@@ -363,8 +363,8 @@ def versions_part(fb3, fb4, facts):
         a, b = c3[c].get(FLOOR), c4[c].get(FLOOR)
         if a is None or b is None:
             return "not measured"
-        return ("{:.1f} µs against {:.1f} µs".format(a / 1000, b / 1000) if c == "default"
-                else "{} ns against {} ns".format(ns(a), ns(b)))
+        return ("{:.1f} µs on Firebird 3, {:.1f} µs on Firebird 4".format(a / 1000, b / 1000) if c == "default"
+                else "{} ns on Firebird 3, {} ns on Firebird 4".format(ns(a), ns(b)))
 
     def calls_of(e):
         sc = (e.get("syscalls") or {}).get("default")
@@ -373,15 +373,18 @@ def versions_part(fb3, fb4, facts):
     def udr_len(e):
         return "up to %d bytes" % e["udr_text_max"] if e.get("udr_text_max") else "as the script declared them then"
 
+    lengths = ("up to %d bytes on both" % fb4["udr_text_max"] if fb3.get("udr_text_max") == fb4.get("udr_text_max")
+               else "%s on Firebird 3's run, %s on Firebird 4's" % (udr_len(fb3), udr_len(fb4)))
+
     facts["fb4_summary"] = (
         "Firebird 3 on {}, Firebird 4{} on {}. The per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
-        "`BugcheckAbort = 1` {} (the floor {}); under the default configuration {} (the floor {}; system calls "
+        "`BugcheckAbort = 1` {} (the floor: {}); under the default configuration {} (the floor: {}; system calls "
         "per UDF call {} on Firebird 3, {} on Firebird 4); the UDR routines under the default configuration {} "
-        "(their texts declared {} on Firebird 3's run, {} on Firebird 4's).".format(
+        "(their texts declared {}).".format(
             size(fb3), " " + fb4["firebird_version"] if fb4.get("firebird_version") else "", size(fb4),
             med("bugcheck_abort", "Firebird 4 ÷ 3, BugcheckAbort"), floor("bugcheck_abort"),
             med("default", "Firebird 4 ÷ 3, default"), floor("default"), calls_of(fb3), calls_of(fb4),
-            med("udr", "Firebird 4 ÷ 3, UDR"), udr_len(fb3), udr_len(fb4)))
+            med("udr", "Firebird 4 ÷ 3, UDR"), lengths))
     twins = "" if fb4.get("twins", True) else (
         "\n\nFirebird 4 ships no UDF folder, so ib_udf and fbudf do not exist there: its run measures no twin.")
     return {"engine-versions": table(head, rows) + twins}
