@@ -377,11 +377,11 @@ def versions_part(fb3, fb4, facts):
                else "%s on Firebird 3's run, %s on Firebird 4's" % (udr_len(fb3), udr_len(fb4)))
 
     facts["fb4_summary"] = (
-        "Firebird 3 on {}, Firebird 4{} on {}. The per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
+        "Firebird 3 on {}, Firebird {} on {}. The per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
         "`BugcheckAbort = 1` {} (the floor: {}); under the default configuration {} (the floor: {}; system calls "
         "per UDF call {} on Firebird 3, {} on Firebird 4); the UDR routines under the default configuration {} "
         "(their texts declared {}).".format(
-            size(fb3), " " + fb4["firebird_version"] if fb4.get("firebird_version") else "", size(fb4),
+            size(fb3), fb4.get("firebird_version") or "4", size(fb4),
             med("bugcheck_abort", "Firebird 4 ÷ 3, BugcheckAbort"), floor("bugcheck_abort"),
             med("default", "Firebird 4 ÷ 3, default"), floor("default"), calls_of(fb3), calls_of(fb4),
             med("udr", "Firebird 4 ÷ 3, UDR"), lengths))
