@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 namespace vexal::blob {
 
@@ -23,6 +24,7 @@ bool Run::add(std::string_view s) noexcept {
                 continue;
             }
         }
+        if (count_ == kMostPieces && !spill()) return false;
         if (count_ == cap_) {
             const std::size_t cap = 2 * cap_;
             char* grown = static_cast<char*>(std::realloc(heap_.get(), cap * sizeof(Piece)));
@@ -38,6 +40,27 @@ bool Run::add(std::string_view s) noexcept {
         q.unit[0] = s[i++];
     }
     return true;
+}
+
+bool Run::spill() noexcept {
+    if (spill_ == nullptr && (spill_ = std::tmpfile()) == nullptr) return false;
+    if (std::fseek(spill_, static_cast<long>(spilled_), SEEK_SET) != 0) return false;
+    bool ok = true;
+    flush_pieces([&](std::string_view w) {
+        if (ok && std::fwrite(w.data(), 1, w.size(), spill_) != w.size()) ok = false;
+        spilled_ += w.size();
+    });
+    return ok && std::fflush(spill_) == 0;
+}
+
+void Run::forget_spilled() noexcept {
+    if (spilled_ == 0) return;
+    spilled_ = 0;
+    // The file stays open for the next long run; only its bytes go.
+    if (std::fflush(spill_) != 0 || ftruncate(fileno(spill_), 0) != 0) {
+        std::fclose(spill_);
+        spill_ = nullptr;
+    }
 }
 
 Output::Output(BLOBCALLBACK out) noexcept : out_(out), buf_(static_cast<char*>(std::malloc(kMaxSegment))) {

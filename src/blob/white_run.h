@@ -5,42 +5,76 @@
 #include "blob/blob_io.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace vexal::blob {
 
 // A run of white space as pieces, each a unit of up to 16 bytes repeated: a run of spaces, of
-// CR LF, of indented empty lines costs one piece however long it is. Only white space that
-// changes its pattern again and again needs a piece for every few bytes.
+// CR LF, of indented empty lines costs one piece however long it is. White space that changes
+// its pattern again and again needs a piece for every few bytes: past kMostPieces of them the
+// pieces go out, in order, to an unnamed temporary file, so that memory stays bounded whatever
+// the blob holds (the engine spills its sorts to temporary files the same way).
 class Run {
 public:
     Run() noexcept = default;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
+    ~Run() {
+        if (spill_ != nullptr) std::fclose(spill_);
+    }
 
-    bool empty() const noexcept { return count_ == 0; }
-    // Appends bytes. False when memory for more pieces cannot be had.
+    bool empty() const noexcept { return count_ == 0 && spilled_ == 0; }
+    // Appends bytes. False when memory for more pieces, or the temporary file, cannot be had.
     bool add(std::string_view s) noexcept;
     // Hands the run to sink(std::string_view) in order, a few KiB a call, and empties it.
     template <class Sink>
     void flush(Sink sink) noexcept;
-    void clear() noexcept { count_ = 0; }
+    void clear() noexcept {
+        count_ = 0;
+        forget_spilled();
+    }
 
 private:
     static constexpr std::size_t kUnit = 16;
+    // 4096 pieces: 128 KiB of memory at the most.
+    static constexpr std::size_t kMostPieces = 4096;
     struct Piece {
         uint64_t length;
         uint8_t unit_length;
         char unit[kUnit];
     };
     Piece* pieces() noexcept { return heap_ ? reinterpret_cast<Piece*>(heap_.get()) : inline_; }
+    template <class Sink>
+    void flush_pieces(Sink sink) noexcept;
+    // Writes the pieces to the temporary file and empties them; false if it cannot.
+    bool spill() noexcept;
+    void forget_spilled() noexcept;
     Piece inline_[8];
     Mem heap_;
     std::size_t count_ = 0, cap_ = 8;
+    std::FILE* spill_ = nullptr;
+    uint64_t spilled_ = 0;  // bytes in the temporary file, all before the pieces
 };
 
 template <class Sink>
 void Run::flush(Sink sink) noexcept {
+    if (spilled_ > 0) {
+        char chunk[4096];
+        std::rewind(spill_);
+        for (uint64_t left = spilled_; left > 0;) {
+            const std::size_t k = std::fread(chunk, 1, static_cast<std::size_t>(std::min<uint64_t>(left, sizeof chunk)), spill_);
+            if (k == 0) break;
+            sink(std::string_view(chunk, k));
+            left -= k;
+        }
+        forget_spilled();
+    }
+    flush_pieces(sink);
+}
+
+template <class Sink>
+void Run::flush_pieces(Sink sink) noexcept {
     char chunk[4096];
     for (std::size_t i = 0; i < count_; ++i) {
         const Piece& p = pieces()[i];

@@ -5,7 +5,8 @@
 # the blob's length and content); a function that held the blob would add 100 MB.
 #   tests/reliability/blob_memory.sh [build folder (default build)] [allowed MB above the baseline (default 8)]
 # The blobs: words on short lines; spaces with an x at the end (white space that turns out to be
-# text); and one line of a repeated word without white space.
+# text); one line of a repeated word without white space; and white space of no short pattern
+# (100 bytes of the six white-space characters in no order, repeated) with an x at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -29,15 +30,24 @@ EXECUTE BLOCK AS
   DECLARE words BLOB SUB_TYPE TEXT CHARACTER SET NONE;
   DECLARE spaces BLOB SUB_TYPE TEXT CHARACTER SET NONE = '                                                                                                    ';
   DECLARE line BLOB SUB_TYPE TEXT CHARACTER SET NONE = 'onelongwordwithoutanywhitespacebetween.onelongwordwithoutanywhitespacebetween.onelongwordwithoutsp';
+  DECLARE mixed BLOB SUB_TYPE TEXT CHARACTER SET NONE = '';
   DECLARE i INTEGER = 0;
+  DECLARE s INTEGER = 1;
 BEGIN
+  WHILE (i < 100) DO BEGIN
+    s = MOD(s * 1103 + 12345, 65536);
+    mixed = mixed || ASCII_CHAR(DECODE(MOD(s / 256, 6), 0, 32, 1, 9, 2, 10, 3, 13, 4, 11, 12));
+    i = i + 1;
+  END
+  i = 0;
   words = 'lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut' || ASCII_CHAR(13) || ASCII_CHAR(10);
   WHILE (i < 20) DO BEGIN
-    words = words || words; spaces = spaces || spaces; line = line || line; i = i + 1;
+    words = words || words; spaces = spaces || spaces; line = line || line; mixed = mixed || mixed; i = i + 1;
   END
   INSERT INTO m VALUES (1, :words);
   INSERT INTO m VALUES (2, :spaces || 'x');
   INSERT INTO m VALUES (3, :line);
+  INSERT INTO m VALUES (4, :mixed || 'x');
 END^
 SET TERM ;^
 COMMIT;
@@ -67,7 +77,7 @@ calls=(
     "blobsize(blobreplacestring(b, 'no such text', 'q', 1, 0))" "blobsize(blobreplacestring(b, ' ', '', 1, 0))"
 )
 failed=0
-for id in 1 2 3; do
+for id in 1 2 3 4; do
     # The engine reads the whole blob itself here, so its page cache is as full as it gets.
     a=$(peak "SELECT octet_length(SUBSTRING(b FROM 104857000 FOR 100)) FROM m WHERE id = $id;")
     h=$(peak "SELECT hash(b) FROM m WHERE id = $id;")

@@ -3,6 +3,7 @@
 // of white space, NULs and near matches delivered in pieces of a few bytes, so that every
 // pattern, every trailing run of white space and every NUL falls across a delivery somewhere.
 #include "blob_fake.h"
+#include "blob/white_run.h"
 #include "frame/entries.h"
 
 #include <cctype>
@@ -178,3 +179,32 @@ TEST(BlobStreaming, WholeSegmentsEndTheResult) {
 }
 
 }  // namespace
+
+// White space without a repeating pattern, megabytes of it: the run gives back every byte in
+// order, after the pieces it holds in memory have gone to its temporary file, and again after
+// being emptied and filled anew.
+TEST(BlobStreaming, AnAperiodicRunComesBackWhole) {
+    uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(state >> 33);
+    };
+    const char white[] = " \t\n\r\v\f";
+    for (int round = 0; round < 2; ++round) {
+        std::string in(3 << 20, ' ');
+        for (char& c : in) c = white[next() % 6];
+        vexal::blob::Run run;
+        for (std::size_t at = 0; at < in.size(); at += 40000)
+            ASSERT_TRUE(run.add(std::string_view(in).substr(at, 40000)));
+        if (round == 1) {
+            run.clear();
+            ASSERT_TRUE(run.empty());
+            in = " \t\n";
+            ASSERT_TRUE(run.add(in));
+        }
+        std::string out;
+        run.flush([&](std::string_view w) { out.append(w); });
+        EXPECT_TRUE(run.empty());
+        EXPECT_TRUE(out == in) << "round " << round << ": " << out.size() << " bytes back of " << in.size();
+    }
+}
