@@ -9,6 +9,8 @@ rows. The variants: every function of the catalog (bench/gen_bench writes engine
 reference UDFs of bench/floor.c, the built-ins and the bundled ib_udf and fbudf functions doing
 the same jobs, and beside every function the floor of its own declaration (bench_same declared with
 the function's very arguments and result: what the engine alone costs for such a call). Results go to a JSON file that bench/report.py turns into docs/performance.md.
+With VEXAL_FIREBIRD=4 it runs on tools/sandbox.sh's Firebird 4 root, without the ib_udf and fbudf
+twins (Firebird 4 ships no UDF folder).
 """
 import argparse
 import csv
@@ -24,8 +26,11 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-FB_UDF = "/usr/lib/x86_64-linux-gnu/firebird/3.0/UDF"
 SANDBOX = os.path.join(ROOT, "tools", "sandbox.sh")
+# The Firebird version the sandbox runs (tools/sandbox.sh reads the same variable). Firebird 4
+# ships no UDF folder: there the jobs have no ib_udf/fbudf twin to be compared with.
+FIREBIRD = os.environ.get("VEXAL_FIREBIRD", "3")
+FB_UDF = "/usr/lib/x86_64-linux-gnu/firebird/3.0/UDF" if FIREBIRD == "3" else None
 
 # The reference UDFs and the bundled ones, under names of our own (a UDF named like a built-in
 # would replace the built-in). Signatures as Firebird's ib_udf.sql and fbudf.sql give them, their
@@ -49,6 +54,10 @@ DECLARE EXTERNAL FUNCTION bench_copy_s64 CSTRING(64) CHARACTER SET ISO8859_1
   RETURNS CSTRING(64) CHARACTER SET ISO8859_1 FREE_IT ENTRY_POINT 'bench_copy_text' MODULE_NAME 'bench_floor';
 DECLARE EXTERNAL FUNCTION bench_copy_s32k CSTRING(32767) CHARACTER SET ISO8859_1
   RETURNS CSTRING(32767) CHARACTER SET ISO8859_1 FREE_IT ENTRY_POINT 'bench_copy_text' MODULE_NAME 'bench_floor';
+COMMIT;
+"""
+
+TWIN_DECLARATIONS = """
 DECLARE EXTERNAL FUNCTION ib_lpad CSTRING(255) CHARACTER SET NONE, INTEGER, CSTRING(1) CHARACTER SET NONE RETURNS CSTRING(255) CHARACTER SET NONE FREE_IT
   ENTRY_POINT 'IB_UDF_lpad' MODULE_NAME 'ib_udf';
 DECLARE EXTERNAL FUNCTION ib_ltrim CSTRING(255) CHARACTER SET NONE RETURNS CSTRING(255) CHARACTER SET NONE FREE_IT
@@ -185,7 +194,7 @@ def make_root(root, build, bench_dir, bugcheck_abort):
         sys.exit("sandbox root failed: " + r.stderr)
     conf = os.path.join(root, "firebird.conf")
     text = open(conf).read()
-    extra = ";".join([os.path.abspath(bench_dir), FB_UDF])
+    extra = ";".join([os.path.abspath(bench_dir)] + ([FB_UDF] if FB_UDF else []))
     text = re.sub(r"^(UdfAccess = Restrict .*)$", lambda m: m.group(1) + ";" + extra, text, flags=re.M)
     open(conf, "w").write(text)
 
@@ -232,7 +241,8 @@ def make_db(root, db, rows, bench_dir):
         sys.exit("sandbox db failed: " + r.stderr + r.stdout)
     ours = "".join(open(os.path.join(bench_dir, f)).read() for f in ("floors.sql", "compact.sql", "v110.sql"))
     ours += compact_none(open(os.path.join(bench_dir, "compact.sql")).read())
-    out = isql(root, db, DECLARATIONS + ours + TABLE.format(rows=rows) + udr_routines())
+    twins = TWIN_DECLARATIONS if FB_UDF else ""
+    out = isql(root, db, DECLARATIONS + twins + ours + TABLE.format(rows=rows) + udr_routines())
     if "Statement failed" in out or "SQLCODE" in out:
         sys.exit("setting up the benchmark database failed:\n" + out)
 
@@ -306,7 +316,7 @@ def variants(tsv):
                         "udr_" + names[entry] + "(" + args + ")", "plain"))
         if builtin:
             out.append((job + ": " + builtin, "cmp:" + job + ":builtin", builtin, "plain"))
-        if twin:
+        if twin and FB_UDF:
             out.append((job + ": " + twin, "cmp:" + job + ":twin", twin, "plain"))
     return out
 
@@ -405,7 +415,10 @@ def main():
     for f in failed:
         print("left out (fails in the engine):", f, flush=True)
 
-    result = {"rows": a.rows, "rounds": a.rounds, "failed": failed, "variants": {}, "configs": {}, "syscalls": {},
+    version = subprocess.run([os.path.join(ROOT, "tools", "fb4.sh"), "version"], capture_output=True, text=True
+                             ).stdout.strip() if FIREBIRD == "4" else None
+    result = {"firebird": FIREBIRD, "firebird_version": version, "twins": bool(FB_UDF), "rows": a.rows, "rounds": a.rounds, "failed": failed,
+              "variants": {}, "configs": {}, "syscalls": {},
               "udr_text_max": max(map(int, re.findall(r"VARCHAR\((\d+)\)", open(UDR_SCRIPT).read())), default=0)}
     for v in all_vs:
         result["variants"][v[0]] = {"group": v[1], "expression": v[2] or BARE[v[3]], "input": v[3]}
@@ -415,11 +428,12 @@ def main():
         result["syscalls"][name] = syscalls(root, db, env)
         print("%s: system calls per UDF call: %s" % (name, result["syscalls"][name]), flush=True)
         if name == "default":
-            groups = {v[1] for v in all_vs}
+            twinned_jobs = {c[0] for c in COMPARISONS if c[4]}
             seen, vs = set(), []
             for v in all_vs:
                 fam = v[1].startswith("family:") and v[1] not in seen
-                twinned = v[1].endswith(":vexal") and v[1][:-6] + ":twin" in groups
+                # our function for a job that has a twin, whether or not this version has the twin
+                twinned = v[1].endswith(":vexal") and v[1][4:-6] in twinned_jobs
                 if (v[1] in ("bare", "floor") or v[1].endswith(":twin") or v[1].endswith(":builtin")
                         or v[1].endswith(":udr") or fam or twinned):
                     vs.append(v)

@@ -307,6 +307,89 @@ def engine_part(e, every, facts, compared=None):
     return out, plot, floor.get("bugcheck_abort")
 
 
+# ---- Firebird 3 and 4 ---------------------------------------------------------------------------
+
+def versions_part(fb3, fb4, facts):
+    """Firebird 4's run beside the Firebird 3 run of the same rows and rounds, call by call: the
+    floors, our function for each compared job (with its UDR routine) and the family functions."""
+    if fb4 is None:
+        facts["fb4_summary"] = ("Not run: the Firebird 4 engine run (`VEXAL_FIREBIRD=4 bench/engine.py`) was not part "
+                                "of this run of `./vexal bench` (it needs the Firebird 4 sandbox, tools/fb4.sh).")
+        return {"engine-versions": ""}
+    c3 = {n: fb3["configs"].get(n, {}).get("ns_per_row", {}) for n, _ in CONFIGS}
+    c4 = {n: fb4["configs"].get(n, {}).get("ns_per_row", {}) for n, _ in CONFIGS}
+    jobs = {}
+    for label, v in fb4["variants"].items():
+        if v["group"].startswith("cmp:"):
+            job, who = v["group"][4:].rsplit(":", 1)
+            jobs.setdefault(job, {})[who] = label
+    # (what, call, label of the UDF, label of the UDR routine)
+    calls = [("floor", "`" + v["expression"] + "`", label, None)
+             for label, v in fb4["variants"].items() if v["group"] == "floor"]
+    calls += [(job, "`" + fb4["variants"][who["vexal"]]["expression"] + "`", who["vexal"], who.get("udr"))
+              for job, who in jobs.items() if "vexal" in who]
+    calls += [(v["group"][7:], "`" + v["expression"] + "`", label, None)
+              for label, v in fb4["variants"].items() if v["group"].startswith("family:")]
+
+    def pair(c, label):
+        a, b = c3[c].get(label), c4[c].get(label)
+        # under 10 ns a row the bare query's noise decides a ratio
+        return a, b, (b / a if a is not None and b is not None and a >= 10 and b >= 10 else None)
+
+    rows, ratios = [], {"default": [], "bugcheck_abort": [], "udr": []}
+    for what, call, udf, udr in calls:
+        r = [what, call]
+        for c, key, label in (("default", "default", udf), ("bugcheck_abort", "bugcheck_abort", udf),
+                              ("default", "udr", udr)):
+            a, b, x = pair(c, label) if label else (None, None, None)
+            r += [ns(a), ns(b), "" if x is None else "{:.2f}".format(x)]
+            if x is not None and what != "floor":
+                ratios[key].append(x)
+        rows.append(r)
+    head = ["job or family", "call"]
+    for title in ("UDF, default firebird.conf", "UDF, BugcheckAbort = 1", "UDR, default firebird.conf"):
+        head += [title + ": Firebird 3", "Firebird 4", "4 ÷ 3"]
+
+    def size(e):
+        return "{:,} rows in {} rounds".format(e["rows"], min(c.get("rounds_done", e["rounds"]) for c in e["configs"].values()))
+
+    # A configuration one of the runs lacks (a run stopped early) reads as not measured.
+    def med(key, what):
+        if not ratios[key]:
+            return "not measured"
+        return spread(ratios[key], what=what)[0] + ", %d calls" % len(ratios[key])
+
+    def floor(c):
+        a, b = c3[c].get(FLOOR), c4[c].get(FLOOR)
+        if a is None or b is None:
+            return "not measured"
+        return ("{:.1f} µs on Firebird 3, {:.1f} µs on Firebird 4".format(a / 1000, b / 1000) if c == "default"
+                else "{} ns on Firebird 3, {} ns on Firebird 4".format(ns(a), ns(b)))
+
+    def calls_of(e):
+        sc = (e.get("syscalls") or {}).get("default")
+        return "not counted" if sc is None else "{:.0f}".format(sum(sc.values()))
+
+    def udr_len(e):
+        return "up to %d bytes" % e["udr_text_max"] if e.get("udr_text_max") else "as the script declared them then"
+
+    lengths = ("up to %d bytes on both" % fb4["udr_text_max"] if fb3.get("udr_text_max") == fb4.get("udr_text_max")
+               else "%s on Firebird 3's run, %s on Firebird 4's" % (udr_len(fb3), udr_len(fb4)))
+
+    facts["fb4_summary"] = (
+        "Firebird 3 on {}, Firebird {} on {}. The per-row cost on Firebird 4 ÷ that on Firebird 3: our UDFs under "
+        "`BugcheckAbort = 1` {} (the floor: {}); under the default configuration {} (the floor: {}; system calls "
+        "per UDF call {} on Firebird 3, {} on Firebird 4); the UDR routines under the default configuration {} "
+        "(their texts declared {}).".format(
+            size(fb3), fb4.get("firebird_version") or "4", size(fb4),
+            med("bugcheck_abort", "Firebird 4 ÷ 3, BugcheckAbort"), floor("bugcheck_abort"),
+            med("default", "Firebird 4 ÷ 3, default"), floor("default"), calls_of(fb3), calls_of(fb4),
+            med("udr", "Firebird 4 ÷ 3, UDR"), lengths))
+    twins = "" if fb4.get("twins", True) else (
+        "\n\nFirebird 4 ships no UDF folder, so ib_udf and fbudf do not exist there: its run measures no twin.")
+    return {"engine-versions": table(head, rows) + twins}
+
+
 # ---- in-process -------------------------------------------------------------------------------
 
 def iterations(g):
@@ -527,6 +610,8 @@ def main():
     ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
     ap.add_argument("--compared", help="a run of the compared jobs alone (bench/engine.py --only-compared): their "
                     "table and figures come from it, each ratio from one run")
+    ap.add_argument("--firebird4", help="a run of bench/engine.py on Firebird 4 (VEXAL_FIREBIRD=4), shown beside "
+                    "the Firebird 3 run of --every (or of --engine without it)")
     ap.add_argument("--template", default=os.path.join(HERE, "performance.md.in"))
     ap.add_argument("--doc", required=True)
     ap.add_argument("--plot", required=True)
@@ -536,7 +621,9 @@ def main():
     try:
         engine = merged(a.engine)
         compared = merged([a.compared] + a.engine) if a.compared else None
-        tables, plot, floor = engine_part(engine, json.load(open(a.every)) if a.every else None, facts, compared)
+        every = json.load(open(a.every)) if a.every else None
+        tables, plot, floor = engine_part(engine, every, facts, compared)
+        tables.update(versions_part(every or engine, json.load(open(a.firebird4)) if a.firebird4 else None, facts))
         vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
         tables.update(gbench_part(json.load(open(a.gbench)), vector, facts))
         tables.update(search_part(json.load(open(a.search)), facts))
