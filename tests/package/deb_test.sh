@@ -46,10 +46,12 @@ check_contents "$deb" "$fb"
 lintian_clean "$deb"
 # The changelog names the package's version, and the copyright file is machine-readable.
 version=$(dpkg-deb -f "$deb" Version)
-zcat < <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vexal/changelog.Debian.gz) | head -1 |
-    grep -q "^vexal ($version) " || fail "changelog.Debian.gz does not begin with version $version"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vexal/copyright | head -1 |
-    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' || fail "copyright format"
+# Whole files into variables: a reader that stops early would break the writer's pipe.
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vexal/changelog.Debian.gz | zcat)
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vexal/copyright)
+[[ ${changelog%%$'\n'*} == "vexal ($version) "* ]] || fail "changelog.Debian.gz does not begin with version $version"
+[ "${copyright%%$'\n'*}" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
+    fail "copyright format"
 
 udr_folder_before=$([ -e "/$fb/plugins/udr" ] && echo yes || echo no)
 trap 'dpkg -r vexal >/dev/null 2>&1 || true' EXIT
