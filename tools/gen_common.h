@@ -12,6 +12,16 @@ namespace vexal::catalog {
 // The version the generated scripts declare, from the build (CMake's project version).
 inline constexpr const char* kVersion = VEXAL_VERSION;
 
+// An SQL string literal's body: quotes doubled.
+inline std::string quoted(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out;
+}
+
 // What a declared function's description (COMMENT ON) says: its summary and the vexal version
 // that declared it, so SQL can tell which vexal a database holds.
 inline std::string description(const Row& r) { return std::string(r.summary) + " [vexal " + kVersion + "]"; }

@@ -18,16 +18,6 @@ namespace vexal::catalog {
 
 namespace {
 
-// An SQL string literal's body: quotes doubled.
-std::string quoted(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out;
-}
-
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;

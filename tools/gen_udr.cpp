@@ -174,10 +174,8 @@ std::string udr_create(long most) {
     for (const Section& s : sections()) {
         for (const Row& r : s.rows) {
             if (!udr_covered(r)) continue;
-            std::string comment;
-            for (char c : description(r)) comment += c == '\'' ? std::string("''") : std::string(1, c);
             o << udr_statement(s, r, most) << "GRANT EXECUTE ON FUNCTION " << sql_name(r) << " TO PUBLIC;\n"
-              << "COMMENT ON FUNCTION " << sql_name(r) << " IS '" << comment << "';\n";
+              << "COMMENT ON FUNCTION " << sql_name(r) << " IS '" << quoted(description(r)) << "';\n";
         }
     }
     o << "COMMIT;\n";
