@@ -296,6 +296,9 @@ def variants(tsv):
                 name = row["label"].split(" [")[0]
                 out.append((row["label"] + V110, "v110:" + row["family"],
                             row["v110"] + row["expression"][len(name):], row["input"]))
+                if row["floor"]:  # and the floor of that declaration: what the engine's part was
+                    out.append((row["label"] + V110 + SAME, "v110same:" + row["family"],
+                                "fv_" + row["v110"][len("v110_"):] + row["expression"][len(name):], row["input"]))
     out += [(label, "floor", expr, "plain") for label, expr in FLOORS]
     for job, entry, args, builtin, twin in COMPARISONS:
         if entry not in names:
@@ -309,6 +312,10 @@ def variants(tsv):
         if entry in compact and "sl" not in re.findall(r"\w+", args):
             out.append((job + ": " + compact[entry] + "(" + args + ")", "cmp:" + job + ":compact",
                         compact[entry] + "(" + args + ")", "plain"))
+            if entry in floored:  # the floor of the compact declaration
+                fc = "fc_" + compact[entry][3:]
+                out.append((job + ": " + fc + "(" + args + ")", "cmp:" + job + ":compact_floor",
+                            fc + "(" + args + ")", "plain"))
             cn = "cn_" + compact[entry][3:]
             out.append((job + ": " + cn + "(" + args + ")", "cmp:" + job + ":compact_none", cn + "(" + args + ")", "plain"))
         if entry in udr:

@@ -9,7 +9,9 @@
 //                      becomes a column of the benchmark table, the others stay as the example
 //                      has them; beside each, the same call of its declaration's floor
 //   <out>/floors.sql   those floors: each function's declaration again, under the name fl_<name>,
-//                      for the benchmark's bench_same, which only returns a zeroed buffer
+//                      for the benchmark's bench_same, which only returns a zeroed buffer, and
+//                      the 1.1.0 declaration of each function of v110.sql under fv_<name> and
+//                      the compact declaration of each function of compact.sql under fc_<name>
 //   <out>/v110.sql     each function whose text arguments version 1.1.0 declared longer, declared
 //                      as it did, under the name v110_<name>
 //   <out>/compact.sql  each function with a text longer than the compact declarations allow,
@@ -245,16 +247,19 @@ std::string floor_name(const Row& r) { return "fl_" + sql_name(r); }
 
 // The function declared as sql/declare_compact.sql declares it, under the name cx_<name>; empty
 // when that declaration is the same as the full one.
-std::string compact_declaration(const Row& r) {
-    const std::string name = "cx_" + sql_name(r);
-    const std::string compact = declaration(r, kCompactText, name, r.entry, "vexal");
-    return compact == declaration(r, 0, name, r.entry, "vexal") ? "" : compact;
+std::string compact_declaration(const Row& r, const std::string& prefix = "cx_", const char* entry = nullptr,
+                                const char* module = "vexal") {
+    const std::string name = prefix + sql_name(r);
+    const char* e = entry != nullptr ? entry : r.entry;
+    const std::string compact = declaration(r, kCompactText, name, e, module);
+    return compact == declaration(r, 0, name, e, module) ? "" : compact;
 }
 
 // The function as version 1.1.0 declared it, under the name v110_<name>, where this version
 // declares a text argument shorter: then every text argument of the string functions, and the
 // replacement of blobreplacestring, was CSTRING(32767). Empty for the others.
-std::string v110_declaration(const Section& s, const Row& r) {
+std::string v110_declaration(const Section& s, const Row& r, const std::string& prefix = "v110_",
+                             const char* entry = nullptr, const char* module = "vexal") {
     if (std::string(s.family) != "strings" && std::string(r.entry) != "blobreplacestring") return "";
     std::string args;
     bool shorter = false;
@@ -270,7 +275,7 @@ std::string v110_declaration(const Section& s, const Row& r) {
     if (!shorter) return "";
     Row old = r;
     old.args = args.c_str();
-    return declaration(old, 0, "v110_" + sql_name(r), r.entry, "vexal");
+    return declaration(old, 0, prefix + sql_name(r), entry != nullptr ? entry : r.entry, module);
 }
 
 // The in-engine variants of a row: label, SQL expression, input class.
@@ -328,7 +333,11 @@ int main(int argc, char** argv) {
             if (!declared(r)) continue;
             calls << gbench(s, r, n++);
             engine(s, r, tsv);
-            if (r.shape == Shape::FreeIt) floors << declaration(r, 0, floor_name(r), "bench_same", "bench_floor");
+            if (r.shape == Shape::FreeIt) {
+                floors << declaration(r, 0, floor_name(r), "bench_same", "bench_floor");
+                floors << v110_declaration(s, r, "fv_", "bench_same", "bench_floor");
+                floors << compact_declaration(r, "fc_", "bench_same", "bench_floor");
+            }
             compact << compact_declaration(r);
             v110 << v110_declaration(s, r);
         }

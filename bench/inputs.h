@@ -6,6 +6,9 @@
 //                each place by its first byte compares 16 bytes at every place)
 //   near misses  a...a; the pattern a...aba...a of 16 bytes, once at the end (every place
 //                starts and ends like the pattern)
+//   periodic     abab...; the pattern abab...abXb of 1,000 bytes, once at the end (every second
+//                place holds its first 998 bytes: a search that compares a candidate byte by
+//                byte compares about a thousand bytes there); the search benchmarks only
 // The costs a table is held to are those of the worst of them.
 #pragma once
 
@@ -15,10 +18,10 @@
 
 namespace bench {
 
-enum Input { kEnglish, kDense, kAdversarial, kNearMisses, kInputs };
+enum Input { kEnglish, kDense, kAdversarial, kNearMisses, kPeriodic, kInputs };
 
 inline const char* input_name(int i) {
-    static const char* const kNames[] = {"english", "dense", "adversarial", "near misses"};
+    static const char* const kNames[] = {"english", "dense", "adversarial", "near misses", "periodic"};
     return kNames[i];
 }
 
@@ -59,9 +62,14 @@ inline Sample sample(int input, std::size_t size, bool upper = false) {
             s.text.assign(size, 'a');
             s.pattern = std::string(15, 'a') + "b";
             break;
-        default:
+        case kNearMisses:
             s.text.assign(size, 'a');
             s.pattern = std::string(7, 'a') + "b" + std::string(8, 'a');
+            break;
+        default:
+            for (std::size_t i = 0; i < size; ++i) s.text += "ab"[i % 2];
+            for (std::size_t i = 0; i < 998; ++i) s.pattern += "ab"[i % 2];
+            s.pattern += "Xb";
             break;
     }
     if (input != kDense && s.pattern.size() <= size) s.text.replace(size - s.pattern.size(), s.pattern.size(), s.pattern);

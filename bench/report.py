@@ -24,6 +24,8 @@ V110 = " (as 1.1.0 declared it)"
 CONFIGS = [("bugcheck_abort", "BugcheckAbort = 1"), ("default", "default firebird.conf")]
 TUNED = ("tuned", "BugcheckAbort = 1, rep stosb from 1 MiB")
 INPUTS = ["english", "dense", "adversarial", "near misses"]
+# The search benchmarks run one input more: a long periodic pattern.
+SEARCH_INPUTS = INPUTS + ["periodic"]
 # The targets the figures are held to.
 LIMITS = {"lim_own_all": 1.15, "lim_own": 1.3, "lim_v110": 20, "lim_twin": 1.0, "lim_search": 1.1, "lim_blob": 2}
 
@@ -135,17 +137,19 @@ def engine_part(e, every, facts, compared=None):
             job, who = v["group"][4:].rsplit(":", 1)
             jobs.setdefault(job, {})[who] = label
     rows, plot = [], []
-    cx_twin, full_twin, udr_default, udr_abort, cx_full, cn_twin = [], [], [], [], [], []
+    cx_twin, full_twin, udr_default, udr_abort, cx_full, cn_twin, cxf_twin = [], [], [], [], [], [], []
     for job, who in jobs.items():
         r = [job, "`" + ce["variants"][who["vexal"]]["expression"] + "`"]
         for n, _ in CONFIGS:
             c = ccfg[n]
-            mine, udr, bi, tw, cx, cn = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact",
-                                                                      "compact_none"))
+            mine, udr, bi, tw, cx, cn, cxf = (c.get(who.get(k)) for k in ("vexal", "udr", "builtin", "twin", "compact",
+                                                                           "compact_none", "compact_floor"))
             own = c.get(who["vexal"] + SAME)
             r += [ns(mine), ns(udr), ns(bi), ns(tw), ratio(mine, cfloor[n]), ratio(mine, own), ratio(mine, tw)]
             if n == "bugcheck_abort":
-                r += [ns(cx), ratio(cx, tw), ns(cn), ratio(cn, tw)]
+                r += [ns(cx), ratio(cx, tw), ns(cn), ratio(cn, tw), ns(cxf), ratio(cxf, tw)]
+                if cxf is not None and tw:
+                    cxf_twin.append((cxf / tw, job))
                 if cn is not None and tw:
                     cn_twin.append((cn / tw, job))
                 if mine is not None:
@@ -165,19 +169,22 @@ def engine_part(e, every, facts, compared=None):
     for n, title in CONFIGS:
         head += ["vexal (" + title + ")", "as UDR", "built-in", "ib_udf/fbudf", "× floor", "× own floor", "× twin"]
         if n == "bugcheck_abort":
-            head += ["vexal, texts declared ≤ 255", "× twin", "the same in CHARACTER SET NONE", "× twin"]
+            head += ["vexal, texts declared ≤ 255", "× twin", "the same in CHARACTER SET NONE", "× twin",
+                     "the floor of the declaration ≤ 255", "× twin"]
     out["engine-comparisons"] = table(head, rows)
     s, lo, hi, med = spread([x for x, _ in cx_twin], what="compact against twin")
     facts["compact_twin"] = s
     facts["compact_twin_over"] = ", ".join("{} {:.2f}".format(j, x) for x, j in sorted(cx_twin, reverse=True) if x > 1.0) or "none"
     facts["compact_twin_met"] = "met" if hi <= LIMITS["lim_twin"] else "not met"
     facts["full_twin"] = spread([x for x, _ in full_twin], what="full against twin")[0]
-    if cn_twin:
-        facts["compact_none_twin"] = spread([x for x, _ in cn_twin], what="compact NONE against twin")[0]
-        facts["compact_none_twin_over"] = ", ".join(
-            "{} {:.2f}".format(j, x) for x, j in sorted(cn_twin, reverse=True) if x > LIMITS["lim_twin"]) or "none"
-    else:
-        facts["compact_none_twin"] = facts["compact_none_twin_over"] = "(not run)"
+    # The spread of (ratio, job) pairs against the twins, and the jobs above the target.
+    for key, pairs in (("compact_none_twin", cn_twin), ("compact_floor_twin", cxf_twin)):
+        if pairs:
+            facts[key] = spread([x for x, _ in pairs], what=key)[0]
+            facts[key + "_over"] = ", ".join(
+                "{} {:.2f}".format(j, x) for x, j in sorted(pairs, reverse=True) if x > LIMITS["lim_twin"]) or "none"
+        else:
+            facts[key] = facts[key + "_over"] = "(not run)"
     s, lo, hi, med = spread(cx_full, what="compact against full")
     facts["compact_full"] = s
     facts["readme_compact"] = ("a text function then costs {:.2f} to {:.2f} (median {:.2f}) times what it costs as "
@@ -265,20 +272,29 @@ def engine_part(e, every, facts, compared=None):
         facts["every_rounds"] = str(every["configs"]["bugcheck_abort"].get("rounds_done", every["rounds"]))
 
     # Declared as 1.1.0 declared them.
-    rows, cheaper = [], []
+    rows, cheaper, bounds = [], [], {}
     for label, v in e["variants"].items():
         if not v["group"].startswith("v110:"):
             continue
         now_label = label[:-len(V110)]
         was, now = b.get(label), b.get(now_label)
         gain = None if was is None or now is None or was <= 0 else 1 - now / was
+        # What the declarations alone can save: the floor of the 1.1.0 declaration less the floor of
+        # today's, of the call's cost as 1.1.0 declared it (the engine's part; the function's own
+        # work is the same under either).
+        fv, fl = b.get(label + SAME), b.get(now_label + SAME)
+        bound = None if None in (fv, fl, was) or was <= 0 else (fv - fl) / was
         rows.append(["`" + e["variants"].get(now_label, {}).get("expression", now_label) + "`", ns(was), ns(now),
-                     "" if gain is None else "{:.0f} %".format(100 * gain), ns(t.get(now_label)),
+                     "" if gain is None else "{:.0f} %".format(100 * gain),
+                     "" if bound is None else "{:.0f} %".format(100 * bound), ns(t.get(now_label)),
                      ratio(now, b.get(now_label + SAME))])
         if gain is not None:
             cheaper.append((gain, now_label))
+            if bound is not None:
+                bounds[now_label] = bound
     out["engine-lengths"] = table(["call", "ns/row as 1.1.0 declared it", "ns/row now", "cheaper by",
-                                   "ns/row now, rep stosb from 1 MiB", "× its declaration's floor"], rows)
+                                   "the declarations' floors differ by", "ns/row now, rep stosb from 1 MiB",
+                                   "× its declaration's floor"], rows)
     s, lo, hi, med = spread([100 * g for g, _ in cheaper], fmt="{:.0f} %", what="v110 gains")
     facts["v110_gain"] = s
     facts["v110_count"] = str(len(cheaper))
@@ -290,7 +306,12 @@ def engine_part(e, every, facts, compared=None):
     facts["v110_gain_long"] = spread([100 * g for g, l in cheaper if "[long]" in l], fmt="{:.0f} %",
                                      what="v110 gains, long")[0]
     under = sorted((g, l) for g, l in short if g < LIMITS["lim_v110"] / 100)
-    facts["v110_under_20"] = ", ".join("`{}` {:.0f} %".format(l, 100 * g) for g, l in under) or "none"
+    facts["v110_under_20"] = ", ".join(
+        "`{}` {:.0f} %{}".format(l, 100 * g, "" if l not in bounds else " (floors {:.0f} %)".format(100 * bounds[l]))
+        for g, l in under) or "none"
+    short_bounds = [100 * bounds[l] for _, l in short if l in bounds]
+    facts["v110_bound_short"] = spread(short_bounds, fmt="{:.0f} %", what="v110 floors")[0] if short_bounds else "(not run)"
+    facts["v110_bound_under_20"] = str(sum(1 for x in short_bounds if x < LIMITS["lim_v110"]))
     facts["v110_met"] = "met" if not under else "not met by %d of %d" % (len(under), len(short))
 
     # The tuned engine against the same configuration without the tunable.
@@ -494,17 +515,17 @@ def search_part(g, facts):
              ("replacestring, ignore case", "replacing by a loop, ignore case")]
     rows = []
     for fn in sorted({k[0] for k in t}, key=lambda f: list(dict.fromkeys(k[0] for k in t)).index(f)):
-        r = [fn] + ["{:,.0f}".format(t[(fn, big, i)]) if (fn, big, i) in t else "" for i in range(len(INPUTS))]
+        r = [fn] + ["{:,.0f}".format(t[(fn, big, i)]) if (fn, big, i) in t else "" for i in range(len(SEARCH_INPUTS))]
         lin = []
-        for i in range(len(INPUTS)):
+        for i in range(len(SEARCH_INPUTS)):
             a, z = t.get((fn, 4096, i)), t.get((fn, big, i))
             lin.append("" if a is None or z is None else "{:.2f}".format((z / big) / (a / 4096)))
         rows.append(r + [" / ".join(lin)])
-    out = {"search": table(["search at 32 KiB, ns"] + INPUTS + ["ns a byte at 32 KiB ÷ at 4 KiB, per input"], rows)}
+    out = {"search": table(["search at 32 KiB, ns"] + SEARCH_INPUTS + ["ns a byte at 32 KiB ÷ at 4 KiB, per input"], rows)}
     rows = []
     for mine, ref in pairs:
-        rows.append(["%s ÷ %s" % (mine, ref)] + [ratio(t.get((mine, big, i)), t.get((ref, big, i))) for i in range(len(INPUTS))])
-    out["search-ratios"] = table(["at 32 KiB"] + INPUTS, rows)
+        rows.append(["%s ÷ %s" % (mine, ref)] + [ratio(t.get((mine, big, i)), t.get((ref, big, i))) for i in range(len(SEARCH_INPUTS))])
+    out["search-ratios"] = table(["at 32 KiB"] + SEARCH_INPUTS, rows)
 
     def r(mine, ref, i=0):
         return need(t.get((mine, big, i)), mine) / need(t.get((ref, big, i)), ref)
@@ -523,6 +544,8 @@ def search_part(g, facts):
     facts["strpos_near_ns"] = ns(t[("strpos", big, 3)])
     facts["near_per_byte"] = "{:.2f}".format(t[("strpos", big, 3)] / big)
     facts["memmem_near_per_byte"] = "{:.2f}".format(t[("glibc memmem", big, 3)] / big)
+    facts["strpos_periodic_ns"] = ns(t[("strpos", big, 4)])
+    facts["strstr_periodic_ns"] = ns(t[("glibc strstr", big, 4)])
     # A search that stops at the first match reads a few bytes of the dense input, whatever its
     # length: no growth to tell there.
     first_only = ("strpos", "glibc strstr", "glibc memmem")

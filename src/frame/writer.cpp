@@ -7,16 +7,6 @@
 
 namespace vexal {
 
-void Writer::put(std::string_view s) noexcept {
-    std::size_t n = s.size();
-    if (n > room()) {
-        n = room();
-        cut_ = true;
-    }
-    std::memcpy(buf_ + len_, s.data(), n);
-    len_ += n;
-}
-
 void Writer::fill(char c, std::size_t count) noexcept {
     if (count > room()) {
         count = room();

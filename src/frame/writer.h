@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace vexal {
@@ -22,7 +23,16 @@ public:
         if (len_ < kMaxText) buf_[len_++] = c;
         else cut_ = true;
     }
-    void put(std::string_view s) noexcept;
+    // Inline: a replacement puts two pieces a match.
+    void put(std::string_view s) noexcept {
+        std::size_t n = s.size();
+        if (n > room()) {
+            n = room();
+            cut_ = true;
+        }
+        if (n != 0) std::memcpy(buf_ + len_, s.data(), n);  // an empty view may hold no pointer
+        len_ += n;
+    }
     // `count` copies of c.
     void fill(char c, std::size_t count) noexcept;
     // Decimal, with a leading '-' for negatives; at least `min_digits` digits, zero-padded.

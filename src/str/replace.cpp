@@ -86,15 +86,43 @@ std::size_t quoted_size(const char* text) noexcept {
     return (n < kFieldLimit ? n : kFieldLimit) + 3;
 }
 
-void replace(Writer& out, std::string_view text, std::string_view search, std::string_view replacement) noexcept {
-    const Finder finder(search, false);
-    replace_into(out, finder, text, search.size(), replacement, true);
+// The exact replacement in a text as it arrives, NUL-terminated: a short search string goes
+// match by match through the C library's strstr, so the text is never measured before the
+// search (the rest after the last match is); a longer one through a Finder over the measured text.
+void replace_exact(Writer& out, const char* text, const char* search, std::string_view replacement,
+                   bool all) noexcept {
+    const std::size_t m = std::strlen(search);
+    if (m > kStrstrPattern) {
+        const Finder finder({search, m}, false);
+        replace_into(out, finder, std::string_view(text), m, replacement, all);
+        return;
+    }
+    if (m != 0) {
+        while (out.room() != 0) {
+            const char* hit = std::strstr(text, search);
+            if (hit == nullptr) break;
+            out.put(std::string_view(text, static_cast<std::size_t>(hit - text)));
+            out.put(replacement);
+            text = hit + m;
+            if (!all) break;
+        }
+    }
+    out.put(std::string_view(text));
 }
 
-void replacestring(Writer& out, std::string_view text, std::string_view search, std::string_view replacement,
+void replace(Writer& out, const char* text, const char* search, std::string_view replacement) noexcept {
+    replace_exact(out, text, search, replacement, true);
+}
+
+void replacestring(Writer& out, const char* text, const char* search, std::string_view replacement,
                    int32_t all, int32_t ignore_case) noexcept {
-    const Finder finder(search, ignore_case != 0);
-    replace_into(out, finder, text, search.size(), replacement, all != 0);
+    if (ignore_case == 0) {
+        replace_exact(out, text, search, replacement, all != 0);
+        return;
+    }
+    const std::string_view s(search);
+    const Finder finder(s, true);
+    replace_into(out, finder, std::string_view(text), s.size(), replacement, all != 0);
 }
 
 void excelstring(Writer& out, const char* text) noexcept { quote_into(out, text); }

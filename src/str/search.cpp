@@ -282,38 +282,47 @@ std::size_t Finder::linear(std::string_view text, std::size_t from) const noexce
     return fold_ ? two_way(text, from, pat_, Folded{}) : two_way(text, from, pat_, Exact{});
 }
 
+const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept {
+    if (length <= kStrstrPattern) return std::strstr(text, pattern);
+    const std::string_view t(text);
+    const std::size_t at = Finder({pattern, length}, false).find(t, 0);
+    return at == Finder::npos ? nullptr : text + at;
+}
+
 namespace {
 
-std::size_t first(std::string_view text, std::string_view pattern) noexcept {
-    return Finder(pattern, false).find(text, 0);
-}
-
 // Positions from 0, -1 when the pattern does not occur; the empty pattern is at 0.
-int32_t substr(std::string_view text, std::string_view pattern) noexcept {
-    const std::size_t at = first(text, pattern);
-    return at == Finder::npos ? -1 : static_cast<int32_t>(at);
+int32_t substr(const char* text, const char* pattern) noexcept {
+    const char* at = find_exact(text, pattern, std::strlen(pattern));
+    return at == nullptr ? -1 : static_cast<int32_t>(at - text);
 }
-std::optional<int32_t> substrnull(std::string_view text, std::string_view pattern) noexcept {
-    const std::size_t at = first(text, pattern);
-    if (at == Finder::npos) return std::nullopt;
-    return static_cast<int32_t>(at);
+std::optional<int32_t> substrnull(const char* text, const char* pattern) noexcept {
+    const int32_t at = substr(text, pattern);
+    if (at < 0) return std::nullopt;
+    return at;
 }
-int32_t strsub(std::string_view pattern, std::string_view text) noexcept { return substr(text, pattern); }
-std::optional<int32_t> strsubnull(std::string_view pattern, std::string_view text) noexcept {
+int32_t strsub(const char* pattern, const char* text) noexcept { return substr(text, pattern); }
+std::optional<int32_t> strsubnull(const char* pattern, const char* text) noexcept {
     return substrnull(text, pattern);
 }
 // From 1, 0 when absent.
-int32_t strpos(std::string_view pattern, std::string_view text) noexcept { return substr(text, pattern) + 1; }
+int32_t strpos(const char* pattern, const char* text) noexcept { return substr(text, pattern) + 1; }
 
 // Occurrences without overlap: aaaa holds aa twice. An empty text or pattern is SQL NULL.
-std::optional<int32_t> stringcount(std::string_view text, std::string_view pattern) noexcept {
-    if (text.empty() || pattern.empty()) return std::nullopt;
-    const Finder finder(pattern, false);
+std::optional<int32_t> stringcount(const char* text, const char* pattern) noexcept {
+    if (*text == '\0' || *pattern == '\0') return std::nullopt;
+    const std::size_t m = std::strlen(pattern);
     int32_t count = 0;
-    for (std::size_t at = finder.find(text, 0); at != Finder::npos; at = finder.find(text, at + pattern.size())) ++count;
+    if (m <= kStrstrPattern) {
+        for (const char* at = std::strstr(text, pattern); at != nullptr; at = std::strstr(at + m, pattern)) ++count;
+        return count;
+    }
+    const std::string_view t(text);
+    const Finder finder({pattern, m}, false);
+    for (std::size_t at = finder.find(t, 0); at != Finder::npos; at = finder.find(t, at + m)) ++count;
     return count;
 }
-std::optional<int32_t> r_stringcount(std::string_view pattern, std::string_view text) noexcept {
+std::optional<int32_t> r_stringcount(const char* pattern, const char* text) noexcept {
     return stringcount(text, pattern);
 }
 
@@ -333,7 +342,7 @@ std::optional<std::string_view> stringlistitem(std::string_view list, std::strin
     needle.data()[0] = '"';
     std::memcpy(needle.data() + 1, key.data(), key.size());
     needle.data()[n - 1] = '=';
-    const std::size_t at = first(list, {needle.data(), n});
+    const std::size_t at = Finder({needle.data(), n}, false).find(list, 0);
     if (at == Finder::npos) return std::nullopt;
     const std::string_view item = list.substr(at + 1);
     return item.substr(0, item.find('"'));

@@ -1,6 +1,6 @@
 // Latin-1 text as the string family sees it: one byte, one character, case through two fixed
 // tables (never through the process locale), byte sets, working memory for one call, and the
-// pattern search that every search, count and replacement goes through.
+// pattern searches that every search, count and replacement goes through.
 #pragma once
 
 #include "frame/entries.h"
@@ -90,5 +90,15 @@ private:
     // The widest scan for candidates the processor has (64 places a step), if any.
     const char* (*wide_)(const char*, const char*, std::size_t, const char*, const char*) noexcept = nullptr;
 };
+
+// The first exact occurrence of a NUL-terminated pattern of `length` bytes in a NUL-terminated
+// text, or null; the empty pattern is at the text's start. For the texts the SQL functions take as
+// they arrive: no length of the text is taken first. A pattern of up to kStrstrPattern bytes goes
+// to the C library's strstr, which scans for it and its terminator at once and stays linear on
+// any text at that length; a longer one makes some of glibc's strstr variants compare it byte by
+// byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...X" in 32 KiB of
+// "abab..."), so it goes to a Finder over the measured text.
+inline constexpr std::size_t kStrstrPattern = 64;
+const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept;
 
 }  // namespace vexal::str

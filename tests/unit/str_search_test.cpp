@@ -249,3 +249,49 @@ TEST(StrFinder, CaseBlindAgreesWithFoldedStringFind) {
         }
     }
 }
+
+// The exact search of NUL-terminated texts hands patterns longer than kStrstrPattern to the
+// finder: both sides of that line agree with std::string::find, and so do the counts and the
+// replacements built on it.
+TEST(StrFindExact, AgreesWithStringFindOnBothSidesOfTheStrstrLength) {
+    std::mt19937 rng(5);
+    const std::size_t k = vexal::str::kStrstrPattern;
+    for (int round = 0; round < 600; ++round) {
+        std::string text(1 + rng() % 2000, 'a');
+        for (char& c : text) c = rng() % 16 == 0 ? 'b' : 'a';
+        const std::size_t m = k - 2 + rng() % 5;  // 62 to 66 bytes
+        std::string pattern(m, 'a');
+        for (char& c : pattern) c = rng() % 16 == 0 ? 'b' : 'a';
+        if (round % 3 == 0 && text.size() > m) text.replace(rng() % (text.size() - m), m, pattern);
+        const std::size_t want = text.find(pattern);
+        const char* got = vexal::str::find_exact(text.c_str(), pattern.c_str(), m);
+        ASSERT_EQ(got == nullptr ? std::string::npos : static_cast<std::size_t>(got - text.c_str()), want)
+            << "round " << round << ", pattern of " << m;
+        ASSERT_EQ(two(strpos, pattern.c_str(), text.c_str()), want == std::string::npos ? 0 : want + 1);
+        std::size_t count = 0;
+        for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + m)) ++count;
+        ASSERT_EQ(two(stringcount, text.c_str(), pattern.c_str()), static_cast<ISC_LONG>(count));
+    }
+}
+
+TEST(StrFindExact, ReplacementWithLongAndShortSearchStrings) {
+    const ISC_LONG one = 1, zero = 0;
+    for (std::size_t m : {std::size_t{1}, std::size_t{64}, std::size_t{65}, std::size_t{1000}}) {
+        std::string search;
+        for (std::size_t i = 0; i + 1 < m; ++i) search += "ab"[i % 2];
+        search += 'X';
+        std::string text, want;
+        for (int i = 0; i < 20; ++i) {
+            text += "ab" + search;
+            want += "ab-";
+        }
+        text += "a";
+        want += "a";
+        EXPECT_EQ(call_text(replace, text.c_str(), search.c_str(), "-"), want) << m;
+        EXPECT_EQ(call_text(replacestring, text.c_str(), search.c_str(), "-", &one, &zero), want) << m;
+        EXPECT_EQ(call_text(replacestring, text.c_str(), search.c_str(), "-", &zero, &zero),
+                  "ab-" + text.substr(2 + search.size()))
+            << m;
+        EXPECT_EQ(two(stringcount, text.c_str(), search.c_str()), 20) << m;
+    }
+}
