@@ -94,10 +94,11 @@ private:
 // The first exact occurrence of a NUL-terminated pattern of `length` bytes in a NUL-terminated
 // text, or null; the empty pattern is at the text's start. For the texts the SQL functions take as
 // they arrive: no length of the text is taken first. A pattern of up to kStrstrPattern bytes goes
-// to the C library's strstr, which scans for it and its terminator at once and stays linear on
-// any text at that length; a longer one makes some of glibc's strstr variants compare it byte by
-// byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...X" in 32 KiB of
-// "abab..."), so it goes to a Finder over the measured text.
+// to the C library's strstr, which scans for it and the text's terminator at once; at that length
+// even a variant that checks each candidate byte by byte compares at most 64 bytes a byte of text
+// (glibc 2.36's AVX-512 one checks 64 in one step). A longer pattern makes that variant compare
+// it byte by byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...Xb" in
+// 32 KiB of "abab..."), so it goes to a Finder over the measured text.
 inline constexpr std::size_t kStrstrPattern = 64;
 const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept;
 
