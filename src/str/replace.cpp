@@ -86,13 +86,13 @@ std::size_t quoted_size(const char* text) noexcept {
     return (n < kFieldLimit ? n : kFieldLimit) + 3;
 }
 
-// The exact replacement in a text as it arrives, NUL-terminated: a short search string goes
-// match by match through the C library's strstr, so the text is never measured before the
-// search (the rest after the last match is); a longer one through a Finder over the measured text.
+// The exact replacement in a text as it arrives, NUL-terminated: where strstr serves (by_strstr)
+// match by match through it, so the text is never measured before the search (the rest after
+// the last match is); elsewhere through a Finder over the measured text.
 void replace_exact(Writer& out, const char* text, const char* search, std::string_view replacement,
                    bool all) noexcept {
     const std::size_t m = std::strlen(search);
-    if (m > kStrstrPattern) {
+    if (!by_strstr(m)) {
         const Finder finder({search, m}, false);
         replace_into(out, finder, std::string_view(text), m, replacement, all);
         return;

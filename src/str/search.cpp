@@ -282,8 +282,10 @@ std::size_t Finder::linear(std::string_view text, std::size_t from) const noexce
     return fold_ ? two_way(text, from, pat_, Folded{}) : two_way(text, from, pat_, Exact{});
 }
 
+bool by_strstr(std::size_t length) noexcept { return length <= 64 && widest() == Vectors::avx512; }
+
 const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept {
-    if (length <= kStrstrPattern) return std::strstr(text, pattern);
+    if (by_strstr(length)) return std::strstr(text, pattern);
     const std::string_view t(text);
     const std::size_t at = Finder({pattern, length}, false).find(t, 0);
     return at == Finder::npos ? nullptr : text + at;
@@ -313,7 +315,7 @@ std::optional<int32_t> stringcount(const char* text, const char* pattern) noexce
     if (*text == '\0' || *pattern == '\0') return std::nullopt;
     const std::size_t m = std::strlen(pattern);
     int32_t count = 0;
-    if (m <= kStrstrPattern) {
+    if (by_strstr(m)) {
         for (const char* at = std::strstr(text, pattern); at != nullptr; at = std::strstr(at + m, pattern)) ++count;
         return count;
     }

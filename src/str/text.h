@@ -93,13 +93,17 @@ private:
 
 // The first exact occurrence of a NUL-terminated pattern of `length` bytes in a NUL-terminated
 // text, or null; the empty pattern is at the text's start. For the texts the SQL functions take as
-// they arrive: no length of the text is taken first. A pattern of up to kStrstrPattern bytes goes
-// to the C library's strstr, which scans for it and the text's terminator at once; at that length
-// even a variant that checks each candidate byte by byte compares at most 64 bytes a byte of text
-// (glibc 2.36's AVX-512 one checks 64 in one step). A longer pattern makes that variant compare
-// it byte by byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...Xb" in
-// 32 KiB of "abab..."), so it goes to a Finder over the measured text.
-inline constexpr std::size_t kStrstrPattern = 64;
+// they arrive, so that no length of the text need be taken first where the C library's strstr
+// can do the search (by_strstr): it scans for the pattern and the text's terminator at once.
+// Elsewhere a Finder searches the measured text.
 const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept;
+
+// Whether find_exact gives a pattern of `length` bytes to strstr: up to 64 bytes, on a processor
+// with AVX-512, where glibc (2.35 on) takes its AVX-512 strstr. That one checks a candidate of up
+// to 64 bytes in one step, so it stays linear at that length; a longer pattern it compares byte
+// by byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...Xb" in 32 KiB of
+// "abab...", a Finder 17 us). glibc's SSE2 strstr, which other processors get, costs up to 3.4 ns
+// a byte on "aaaa...ab" (measured with glibc's AVX-512 choice turned off), a Finder 0.02.
+bool by_strstr(std::size_t length) noexcept;
 
 }  // namespace vexal::str

@@ -250,16 +250,16 @@ TEST(StrFinder, CaseBlindAgreesWithFoldedStringFind) {
     }
 }
 
-// The exact search of NUL-terminated texts hands patterns longer than kStrstrPattern to the
-// finder: both sides of that line agree with std::string::find, and so do the counts and the
-// replacements built on it.
+// The exact search of NUL-terminated texts hands patterns longer than 64 bytes to the finder
+// (and every pattern, on a processor without AVX-512): both sides of that line agree with
+// std::string::find, and so do the counts and the replacements built on it.
 TEST(StrFindExact, AgreesWithStringFindOnBothSidesOfTheStrstrLength) {
+    EXPECT_FALSE(vexal::str::by_strstr(65));
     std::mt19937 rng(5);
-    const std::size_t k = vexal::str::kStrstrPattern;
     for (int round = 0; round < 600; ++round) {
         std::string text(1 + rng() % 2000, 'a');
         for (char& c : text) c = rng() % 16 == 0 ? 'b' : 'a';
-        const std::size_t m = k - 2 + rng() % 5;  // 62 to 66 bytes
+        const std::size_t m = 62 + rng() % 5;  // 62 to 66 bytes
         std::string pattern(m, 'a');
         for (char& c : pattern) c = rng() % 16 == 0 ? 'b' : 'a';
         if (round % 3 == 0 && text.size() > m) text.replace(rng() % (text.size() - m), m, pattern);
