@@ -502,8 +502,15 @@ def gbench_part(g, vector_copies, facts):
     return out
 
 
-def search_part(g, facts):
+def search_part(g, facts, sse2=None):
     b = iterations(g)
+    # glibc's strstr as processors without AVX-512 get it: its cost a byte on the adversarial input.
+    worst = None
+    for n, x in (iterations(sse2) if sse2 else {}).items():
+        _, fn, size, inp = n.split("/")
+        if fn == "glibc strstr" and int(size) == 32767 and int(inp) == 2:
+            worst = x["cpu_time"] / 32767
+    facts["strstr_sse2_adversarial_per_byte"] = "(not run)" if worst is None else "{:.2f}".format(worst)
     t = {}
     for n, x in b.items():
         _, fn, size, inp = n.split("/")
@@ -629,6 +636,7 @@ def main():
     ap.add_argument("--gbench", required=True)
     ap.add_argument("--gbench-vector-copies", help="the blob benchmarks run with glibc's rep movsb copies off")
     ap.add_argument("--search", required=True, help="the results of bench/str_search_bench")
+    ap.add_argument("--search-sse2", help="glibc's strstr again with its AVX-512 variant turned off")
     ap.add_argument("--engine", required=True, nargs="+", help="one or more results of bench/engine.py")
     ap.add_argument("--every", help="a run of every function (bench/engine.py without --per-family)")
     ap.add_argument("--compared", help="a run of the compared jobs alone (bench/engine.py --only-compared): their "
@@ -649,7 +657,8 @@ def main():
         tables.update(versions_part(every or engine, json.load(open(a.firebird4)) if a.firebird4 else None, facts))
         vector = json.load(open(a.gbench_vector_copies)) if a.gbench_vector_copies else None
         tables.update(gbench_part(json.load(open(a.gbench)), vector, facts))
-        tables.update(search_part(json.load(open(a.search)), facts))
+        tables.update(search_part(json.load(open(a.search)), facts,
+                                  json.load(open(a.search_sse2)) if a.search_sse2 else None))
     except Missing as m:
         raise SystemExit("the results lack a figure the report needs: %s" % m)
     doc = render(open(a.template).read(), tables, facts, os.path.dirname(os.path.abspath(a.template)))

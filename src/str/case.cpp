@@ -4,8 +4,10 @@
 #include "frame/ascii.h"
 #include "str/text.h"
 
+#include <array>
+
 // a-z, à-ï, ñ-ö and ø-þ to their capitals; ð, ÷, ß and ÿ have none here and stay.
-extern "C" const unsigned char StringUpTab[256] = {
+extern "C" constexpr unsigned char StringUpTab[256] = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
     0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
@@ -45,6 +47,30 @@ extern "C" const unsigned char StringLoTab[256] = {
 };
 
 namespace vexal::str {
+
+namespace {
+
+// The bytes that fold to each capital, found from StringUpTab when the library is compiled.
+constexpr std::array<FoldClass, 256> fold_classes() {
+    std::array<FoldClass, 256> out{};
+    for (unsigned c = 0; c < 256; ++c) {
+        unsigned n = 0;
+        for (unsigned b = 0; b < 256; ++b) {
+            if (StringUpTab[b] != StringUpTab[c]) continue;
+            if (n < 2) out[c].two[n] = static_cast<char>(b);
+            ++n;
+        }
+        if (n == 1) out[c].two[1] = out[c].two[0];
+        out[c].at_most_two = n <= 2;
+    }
+    return out;
+}
+constexpr std::array<FoldClass, 256> kFoldClasses = fold_classes();
+
+}  // namespace
+
+const FoldClass& fold_class(char c) noexcept { return kFoldClasses[byte(c)]; }
+
 namespace {
 
 template <const unsigned char* Table>

@@ -108,14 +108,10 @@ const char* narrow(const char* p, const char* last, std::size_t span, const char
 
 // The bytes that fold to the same capital as c into two[]: false when more than two do.
 bool folding_to(char c, char* two) noexcept {
-    unsigned n = 0;
-    for (unsigned b = 0; b < 256; ++b) {
-        if (!same(static_cast<char>(b), c)) continue;
-        if (n < 2) two[n] = static_cast<char>(b);
-        ++n;
-    }
-    if (n == 1) two[1] = two[0];
-    return n <= 2;
+    const FoldClass& f = fold_class(c);
+    two[0] = f.two[0];
+    two[1] = f.two[1];
+    return f.at_most_two;
 }
 
 }  // namespace
@@ -282,7 +278,15 @@ std::size_t Finder::linear(std::string_view text, std::size_t from) const noexce
     return fold_ ? two_way(text, from, pat_, Folded{}) : two_way(text, from, pat_, Exact{});
 }
 
-bool by_strstr(std::size_t length) noexcept { return length <= 64 && widest() == Vectors::avx512; }
+bool by_strstr(std::size_t length) noexcept {
+    // glibc's own condition for its AVX-512 strstr.
+    static const bool avx512_strstr = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("bmi2");
+    }();
+    return length <= 64 && avx512_strstr;
+}
 
 const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept {
     if (by_strstr(length)) return std::strstr(text, pattern);

@@ -26,6 +26,14 @@ inline unsigned char byte(char c) noexcept { return static_cast<unsigned char>(c
 inline char upper_of(char c) noexcept { return static_cast<char>(StringUpTab[byte(c)]); }
 inline char lower_of(char c) noexcept { return static_cast<char>(StringLoTab[byte(c)]); }
 
+// The bytes that fold through StringUpTab to the same capital as a byte: the first two of them
+// (the same one twice when it is alone), and whether there are no more.
+struct FoldClass {
+    char two[2];
+    bool at_most_two;
+};
+const FoldClass& fold_class(char c) noexcept;
+
 // The set of bytes of a string, built once per call so that a membership test costs one load
 // instead of a walk over the set (the same answers as findchar).
 class ByteSet {
