@@ -86,28 +86,23 @@ std::size_t quoted_size(const char* text) noexcept {
     return (n < kFieldLimit ? n : kFieldLimit) + 3;
 }
 
-// The exact replacement in a text as it arrives, NUL-terminated: where strstr serves (by_strstr)
-// match by match through it, so the text is never measured before the search (the rest after
-// the last match is); elsewhere through a Finder over the measured text.
+// The exact replacement in a text as it arrives, NUL-terminated (ExactMatches: where strstr
+// serves, the text is never measured before the search; only the rest after the last match is).
 void replace_exact(Writer& out, const char* text, const char* search, std::string_view replacement,
                    bool all) noexcept {
-    const std::size_t m = std::strlen(search);
-    if (!by_strstr(m)) {
-        const Finder finder({search, m}, false);
-        replace_into(out, finder, std::string_view(text), m, replacement, all);
-        return;
-    }
-    if (m != 0) {
+    const ExactMatches matches(text, search);
+    const char* at = text;
+    if (matches.length() != 0) {
         while (out.room() != 0) {
-            const char* hit = std::strstr(text, search);
+            const char* hit = matches.next(at);
             if (hit == nullptr) break;
-            out.put(std::string_view(text, static_cast<std::size_t>(hit - text)));
+            out.put(std::string_view(at, static_cast<std::size_t>(hit - at)));
             out.put(replacement);
-            text = hit + m;
+            at = hit + matches.length();
             if (!all) break;
         }
     }
-    out.put(std::string_view(text));
+    out.put(matches.rest(at));
 }
 
 void replace(Writer& out, const char* text, const char* search, std::string_view replacement) noexcept {

@@ -106,14 +106,6 @@ const char* narrow(const char* p, const char* last, std::size_t span, const char
     return nullptr;
 }
 
-// The bytes that fold to the same capital as c into two[]: false when more than two do.
-bool folding_to(char c, char* two) noexcept {
-    const FoldClass& f = fold_class(c);
-    two[0] = f.two[0];
-    two[1] = f.two[1];
-    return f.at_most_two;
-}
-
 }  // namespace
 
 Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(pattern), fold_(ignore_case) {
@@ -124,7 +116,10 @@ Finder::Finder(std::string_view pattern, bool ignore_case) noexcept : pat_(patte
     }
     if (pat_.empty()) return;
     if (fold_) {
-        cheap_ = folding_to(pat_.front(), first_) && folding_to(pat_.back(), last_);
+        const FoldClass &f = fold_class(pat_.front()), &l = fold_class(pat_.back());
+        std::memcpy(first_, f.two, 2);
+        std::memcpy(last_, l.two, 2);
+        cheap_ = f.at_most_two && l.at_most_two;
     } else {
         first_[0] = first_[1] = pat_.front();
         last_[0] = last_[1] = pat_.back();
@@ -288,18 +283,11 @@ bool by_strstr(std::size_t length) noexcept {
     return length <= 64 && avx512_strstr;
 }
 
-const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept {
-    if (by_strstr(length)) return std::strstr(text, pattern);
-    const std::string_view t(text);
-    const std::size_t at = Finder({pattern, length}, false).find(t, 0);
-    return at == Finder::npos ? nullptr : text + at;
-}
-
 namespace {
 
 // Positions from 0, -1 when the pattern does not occur; the empty pattern is at 0.
 int32_t substr(const char* text, const char* pattern) noexcept {
-    const char* at = find_exact(text, pattern, std::strlen(pattern));
+    const char* at = ExactMatches(text, pattern).next(text);
     return at == nullptr ? -1 : static_cast<int32_t>(at - text);
 }
 std::optional<int32_t> substrnull(const char* text, const char* pattern) noexcept {
@@ -317,15 +305,9 @@ int32_t strpos(const char* pattern, const char* text) noexcept { return substr(t
 // Occurrences without overlap: aaaa holds aa twice. An empty text or pattern is SQL NULL.
 std::optional<int32_t> stringcount(const char* text, const char* pattern) noexcept {
     if (*text == '\0' || *pattern == '\0') return std::nullopt;
-    const std::size_t m = std::strlen(pattern);
+    const ExactMatches matches(text, pattern);
     int32_t count = 0;
-    if (by_strstr(m)) {
-        for (const char* at = std::strstr(text, pattern); at != nullptr; at = std::strstr(at + m, pattern)) ++count;
-        return count;
-    }
-    const std::string_view t(text);
-    const Finder finder({pattern, m}, false);
-    for (std::size_t at = finder.find(t, 0); at != Finder::npos; at = finder.find(t, at + m)) ++count;
+    for (const char* at = matches.next(text); at != nullptr; at = matches.next(at + matches.length())) ++count;
     return count;
 }
 std::optional<int32_t> r_stringcount(const char* pattern, const char* text) noexcept {

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 extern "C" {
@@ -99,19 +101,56 @@ private:
     const char* (*wide_)(const char*, const char*, std::size_t, const char*, const char*) noexcept = nullptr;
 };
 
-// The first exact occurrence of a NUL-terminated pattern of `length` bytes in a NUL-terminated
-// text, or null; the empty pattern is at the text's start. For the texts the SQL functions take as
-// they arrive, so that no length of the text need be taken first where the C library's strstr
-// can do the search (by_strstr): it scans for the pattern and the text's terminator at once.
-// Elsewhere a Finder searches the measured text.
-const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept;
-
-// Whether find_exact gives a pattern of `length` bytes to strstr: up to 64 bytes, on a processor
-// with AVX-512, where glibc (2.35 on) takes its AVX-512 strstr. That one checks a candidate of up
-// to 64 bytes in one step, so it stays linear at that length; a longer pattern it compares byte
-// by byte at every place that starts like it (3.7 ms for 1,000 bytes of "abab...Xb" in 32 KiB of
-// "abab...", a Finder 17 us). glibc's SSE2 strstr, which other processors get, costs up to 3.4 ns
-// a byte on "aaaa...ab" (measured with glibc's AVX-512 choice turned off), a Finder 0.02.
+// Whether the exact search of a NUL-terminated text gives a pattern of `length` bytes to the C
+// library's strstr, which scans for the pattern and the text's terminator at once, so that the
+// text need not be measured first: up to 64 bytes, on a processor with AVX-512, where glibc
+// (2.35 on) takes its AVX-512 strstr. That one checks a candidate of up to 64 bytes in one step,
+// so it stays linear at that length; a longer pattern it compares byte by byte at every place
+// that starts like it (3.7 ms for 1,000 bytes of "abab...Xb" in 32 KiB of "abab...", a Finder
+// 17 us). glibc's SSE2 strstr, which other processors get, costs up to 3.4 ns a byte on
+// "aaaa...ab" (measured with glibc's AVX-512 choice turned off), a Finder 0.02.
 bool by_strstr(std::size_t length) noexcept;
+
+// The exact matches of a NUL-terminated pattern in a NUL-terminated text, for the texts the SQL
+// functions take as they arrive: through strstr where it serves (by_strstr), the text never
+// measured; else through a Finder over the text, measured once. Both must outlive it.
+class ExactMatches {
+public:
+    ExactMatches(const char* text, const char* pattern, std::size_t length) noexcept
+        : text_(text), pattern_(pattern), length_(length) {
+        if (!by_strstr(length)) {
+            whole_ = std::string_view(text);
+            finder_.emplace(std::string_view(pattern, length), false);
+        }
+    }
+    ExactMatches(const char* text, const char* pattern) noexcept
+        : ExactMatches(text, pattern, std::strlen(pattern)) {}
+
+    std::size_t length() const noexcept { return length_; }
+    // The first match at or after `from`, a place in the text, or null; the empty pattern is
+    // at `from`.
+    const char* next(const char* from) const noexcept {
+        if (!finder_) return std::strstr(from, pattern_);
+        const std::size_t at = finder_->find(whole_, static_cast<std::size_t>(from - text_));
+        return at == Finder::npos ? nullptr : text_ + at;
+    }
+    // The text from `from` to its end.
+    std::string_view rest(const char* from) const noexcept {
+        return finder_ ? whole_.substr(static_cast<std::size_t>(from - text_)) : std::string_view(from);
+    }
+
+private:
+    const char* text_;
+    const char* pattern_;
+    std::size_t length_;
+    std::string_view whole_;
+    std::optional<Finder> finder_;
+};
+
+// The first exact occurrence of a NUL-terminated pattern of `length` bytes in a NUL-terminated
+// text, or null; the empty pattern is at the text's start.
+inline const char* find_exact(const char* text, const char* pattern, std::size_t length) noexcept {
+    return ExactMatches(text, pattern, length).next(text);
+}
 
 }  // namespace vexal::str
